@@ -1,0 +1,4 @@
+// Option checks and error reports.
+#pragma once
+
+bool check_dependencies();

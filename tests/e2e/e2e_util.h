@@ -1,0 +1,117 @@
+// Helpers for end-to-end tests: run the varnok binary (or any command) with a
+// given standard input, capture standard output, standard error and the exit
+// status, and compile generated C code with the system compiler.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Result {
+  int status = -1;  // exit status, or 128 + signal number
+  std::string out;
+  std::string err;
+};
+
+inline std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void write_file(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+inline bool file_exists(const std::string &path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Single-quote a word for /bin/sh.
+inline std::string sh_quote(const std::string &s) {
+  std::string r = "'";
+  for (char c : s) {
+    if (c == '\'')
+      r += "'\\''";
+    else
+      r += c;
+  }
+  return r + "'";
+}
+
+// A fresh, empty directory for one test, under the build tree.
+inline std::string fresh_dir(const std::string &name) {
+  std::string base = VARNOK_WORK_DIR;
+  std::string cmd = "mkdir -p " + sh_quote(base) + " && rm -rf " + sh_quote(base + "/" + name) +
+                    " && mkdir -p " + sh_quote(base + "/" + name);
+  if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot create " << name;
+  return base + "/" + name;
+}
+
+// Run a shell command line in directory `dir` with `input` on standard input.
+inline Result run_shell(const std::string &cmdline, const std::string &input = "",
+                        const std::string &dir = "") {
+  static int counter = 0;
+  std::string tmp = std::string(VARNOK_WORK_DIR) + "/io." + std::to_string(getpid()) + "." +
+                    std::to_string(counter++);
+  std::system(("mkdir -p " + sh_quote(VARNOK_WORK_DIR)).c_str());
+  write_file(tmp + ".in", input);
+  std::string full = "(";
+  if (!dir.empty()) full += "cd " + sh_quote(dir) + " && ";
+  full += cmdline + ") <" + sh_quote(tmp + ".in") + " >" + sh_quote(tmp + ".out") + " 2>" +
+          sh_quote(tmp + ".err");
+  int raw = std::system(full.c_str());
+  Result r;
+  if (WIFEXITED(raw))
+    r.status = WEXITSTATUS(raw);
+  else if (WIFSIGNALED(raw))
+    r.status = 128 + WTERMSIG(raw);
+  r.out = read_file(tmp + ".out");
+  r.err = read_file(tmp + ".err");
+  std::remove((tmp + ".in").c_str());
+  std::remove((tmp + ".out").c_str());
+  std::remove((tmp + ".err").c_str());
+  return r;
+}
+
+// Run varnok with the given arguments (each one word).
+inline Result varnok(const std::vector<std::string> &args, const std::string &input = "",
+                     const std::string &dir = "") {
+  std::string cmd = sh_quote(VARNOK_BIN);
+  for (const auto &a : args) cmd += " " + sh_quote(a);
+  return run_shell(cmd, input, dir);
+}
+
+inline std::string fixture(const std::string &name) {
+  return std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/" + name;
+}
+
+// Compile C sources in `dir` into `dir/prog`; returns the compiler's output
+// (empty on a clean compile) and sets `ok`.
+inline std::string compile_c(const std::string &dir, const std::vector<std::string> &sources,
+                             bool &ok, const std::string &extra = "",
+                             bool as_cxx = false) {
+  std::string cmd = as_cxx ? std::string(VARNOK_CXX) + " -x c++"
+                           : std::string(VARNOK_CC) + " -std=c99";
+  cmd += " -Wall -Wextra -o prog";
+  for (const auto &s : sources) cmd += " " + sh_quote(s);
+  if (!extra.empty()) cmd += " " + extra;
+  Result r = run_shell(cmd, "", dir);
+  ok = r.status == 0;
+  return r.out + r.err;
+}
+
+}  // namespace e2e
