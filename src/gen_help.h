@@ -1,0 +1,41 @@
+// Text layout for generated help and usage texts: line wrapping into C
+// string-literal bodies, the usage form of an option, the description part
+// of a help line, and the mode table of the usage text.
+#ifndef VARNOK_GEN_HELP_H
+#define VARNOK_GEN_HELP_H
+
+#include <list>
+#include <map>
+#include <ostream>
+#include <string>
+
+struct varnok_option;
+
+// Appends `orig` to `wrapped` as the body of a C string literal: line breaks
+// become backslash-n, lines break between words before column 80, and every
+// continuation line starts with from_column + second_indent blanks.
+void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_indent,
+               const std::string &orig);
+
+// Number of CR and LF characters at the start of `buf` (also stored in
+// num_of_newlines).
+int not_newlines(const char *buf, int &num_of_newlines);
+
+// Appends the usage form of `opt` (" [-x|--name=ARG]" and the like) to `usage`.
+void generate_option_usage_string(const varnok_option *opt, std::ostream &usage);
+
+// Writes one option's description, with its default, accepted values and
+// required marker, laid out from desc_column.
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const char *descript,
+                              const char *defval, const std::string &values,
+                              const std::string &show_required_string);
+
+// Mode name -> the options of that mode, in option-list order.
+typedef std::list<const varnok_option *> ModeOptList;
+typedef std::map<std::string, ModeOptList> ModeOptMap;
+
+// The mode table, filled from the option list on the first call that finds
+// it empty.
+const ModeOptMap &getModeOptMap();
+
+#endif
