@@ -1,0 +1,155 @@
+// Naming and escaping helpers of the generator.
+#include "generator_utils.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+char *canonize_names(const char *name) {
+  size_t len = std::strlen(name);
+  char *res = static_cast<char *>(std::malloc(len + 1));
+  if (!res) {
+    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__, __LINE__);
+    std::abort();
+  }
+  for (size_t i = 0; i <= len; ++i) {
+    char c = name[i];
+    res[i] = (c == '.' || c == '-' || c == '/') ? '_' : c;
+  }
+  return res;
+}
+
+std::string canonize_name(const std::string &old) {
+  std::string res = old;
+  for (char &c : res)
+    if (c == '.' || c == '-' || c == ' ' || c == '/') c = '_';
+  return res;
+}
+
+std::string canonize_enum(const std::string &old) {
+  std::string res;
+  for (char c : old) {
+    if (c == '-')
+      res += "MINUS_";
+    else if (c == '+')
+      res += "PLUS_";
+    else
+      res += c;
+  }
+  return res;
+}
+
+std::string strip_path(const std::string &s) {
+  std::string::size_type pos = s.rfind('/');
+  if (pos == std::string::npos) pos = s.rfind('\\');
+  if (pos == std::string::npos) return s;
+  return s.substr(pos + 1);
+}
+
+std::string to_upper(const std::string &old) {
+  std::string res = old;
+  for (char &c : res) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return res;
+}
+
+std::string from_value_to_enum(const std::string &name, const std::string &val) {
+  return name + "_arg_" + canonize_enum(val);
+}
+
+namespace {
+
+bool is_trigraph_end(char c) { return c != '\0' && std::strchr("=(/)'<!>-", c) != nullptr; }
+
+std::string literal_body(const std::string &s, bool format) {
+  std::string res;
+  const size_t n = s.size();
+  for (size_t i = 0; i < n; ++i) {
+    char c = s[i];
+    char next = i + 1 < n ? s[i + 1] : '\0';
+    switch (c) {
+      case '\\':
+        // An escape sequence already written stays; a backslash with
+        // nothing to escape (at the end or before a raw line break) would
+        // swallow the closing quote or join lines, so it is doubled.
+        if (i + 1 < n && next != '\n' && next != '\r') {
+          res += c;
+          res += next;
+          ++i;
+        } else {
+          res += "\\\\";
+        }
+        break;
+      case '"':
+        res += "\\\"";
+        break;
+      case '\n':
+        res += "\\n";
+        break;
+      case '\r':
+        res += "\\r";
+        break;
+      case '?':
+        // "??x" would be read as a trigraph.
+        if (next == '?' && i + 2 < n && is_trigraph_end(s[i + 2])) {
+          res += "?\\?";
+          ++i;
+        } else {
+          res += c;
+        }
+        break;
+      case '%':
+        res += format ? "%%" : "%";
+        break;
+      default:
+        res += c;
+    }
+  }
+  return res;
+}
+
+}  // namespace
+
+std::string c_string_body(const std::string &text) { return literal_body(text, false); }
+
+std::string c_format_body(const std::string &text) { return literal_body(text, true); }
+
+std::string c_comment_text(const std::string &text) {
+  std::string res;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    res += c;
+    if (i + 1 < text.size()) {
+      char next = text[i + 1];
+      if ((c == '*' && next == '/') || (c == '/' && next == '*')) res += ' ';
+    }
+  }
+  return res;
+}
+
+bool is_c_identifier(const std::string &s) {
+  // C keywords, and those of C++ since the header is meant for both.
+  static const std::set<std::string> keywords = {
+      "auto", "break", "case", "char", "const", "continue", "default", "do", "double",
+      "else", "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long",
+      "register", "restrict", "return", "short", "signed", "sizeof", "static", "struct",
+      "switch", "typedef", "union", "unsigned", "void", "volatile", "while", "_Bool",
+      "_Complex", "_Imaginary", "bool", "catch", "class", "const_cast", "delete",
+      "dynamic_cast", "explicit", "false", "friend", "mutable", "namespace", "new",
+      "operator", "private", "protected", "public", "reinterpret_cast", "static_cast",
+      "template", "this", "throw", "true", "try", "typeid", "typename", "using", "virtual"};
+  if (s.empty()) return false;
+  if (!(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+  for (char c : s)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return keywords.count(s) == 0;
+}
+
+std::string to_c_identifier(const std::string &s) {
+  std::string res;
+  if (!s.empty() && std::isdigit(static_cast<unsigned char>(s[0]))) res += '_';
+  for (char c : s)
+    res += (std::isalnum(static_cast<unsigned char>(c)) || c == '_') ? c : '_';
+  return res;
+}

@@ -1,0 +1,50 @@
+// Naming helpers that turn description and command-line names into the
+// identifiers and file names of the generated code, and the escaping helpers
+// through which every such text passes before it lands in generated C.
+#ifndef VARNOK_GENERATOR_UTILS_H
+#define VARNOK_GENERATOR_UTILS_H
+
+#include <string>
+
+// A copy of `name` with '.', '-' and '/' turned into '_' (malloc'd; the
+// caller frees it).
+char *canonize_names(const char *name);
+
+// A copy of `old` with '.', '-', ' ' and '/' turned into '_'.
+std::string canonize_name(const std::string &old);
+
+// '-' becomes "MINUS_", '+' becomes "PLUS_", the rest is copied.
+std::string canonize_enum(const std::string &old);
+
+// What follows the last '/', else the last backslash, else `s` itself.
+std::string strip_path(const std::string &s);
+
+// Every character through toupper.
+std::string to_upper(const std::string &old);
+
+// The enum constant of one accepted value: name + "_arg_" + canonize_enum(val).
+std::string from_value_to_enum(const std::string &name, const std::string &val);
+
+// The body of a C string literal holding `text`: a double quote that is not
+// already escaped gets a backslash, a raw line break becomes \n (a raw
+// carriage return \r), a backslash that would escape nothing is doubled and
+// trigraph openers are split. Escape sequences already present and every
+// other byte are kept, so a valid body passes unchanged.
+std::string c_string_body(const std::string &text);
+
+// As c_string_body, for the body of a printf format: a percent sign is also
+// doubled.
+std::string c_format_body(const std::string &text);
+
+// Text that can stand inside a C block comment: "*/" and "/*" are broken up
+// by a blank.
+std::string c_comment_text(const std::string &text);
+
+// True when `s` is a C identifier and not a keyword.
+bool is_c_identifier(const std::string &s);
+
+// `s` made into an identifier: every character other than a letter, digit
+// or '_' becomes '_', and a leading digit gets a '_' in front.
+std::string to_c_identifier(const std::string &s);
+
+#endif
