@@ -1,0 +1,73 @@
+// Read-only questions about the option model; each stops at the first answer.
+#include <cstring>
+
+#include "globals.h"
+
+template <typename Pred>
+static bool any_option(Pred pred) {
+  for (const varnok_option *o : varnok_options)
+    if (pred(o)) return true;
+  return false;
+}
+
+bool has_hidden_options() {
+  return any_option([](const varnok_option *o) { return o->hidden; });
+}
+
+bool has_options_with_details(bool strict_hidden) {
+  return any_option([strict_hidden](const varnok_option *o) {
+    return o->details && !(strict_hidden && o->hidden);
+  });
+}
+
+bool has_required() {
+  if (any_option([](const varnok_option *o) { return o->required != 0; })) return true;
+  for (const auto &g : varnok_groups)
+    if (g.second.required) return true;
+  return false;
+}
+
+bool has_dependencies() {
+  return any_option([](const varnok_option *o) { return o->dependon != nullptr; });
+}
+
+bool has_values() {
+  return any_option([](const varnok_option *o) { return o->acceptedvalues != nullptr; });
+}
+
+bool has_options_with_type() {
+  return any_option(
+      [](const varnok_option *o) { return o->type != ARG_NO && o->type != ARG_FLAG; });
+}
+
+bool has_options_with_mode() {
+  return any_option([](const varnok_option *o) { return o->mode_value != nullptr; });
+}
+
+bool has_multiple_options() {
+  return any_option([](const varnok_option *o) { return o->multiple; });
+}
+
+bool has_multiple_options_with_type() {
+  return any_option([](const varnok_option *o) { return o->multiple && o->type != ARG_NO; });
+}
+
+bool has_multiple_options_with_default() {
+  return any_option([](const varnok_option *o) { return o->multiple && o->default_given; });
+}
+
+bool has_multiple_options_string() {
+  if (!has_multiple_options()) return false;
+  return any_option([](const varnok_option *o) { return o->multiple && o->type == ARG_STRING; });
+}
+
+bool has_multiple_options_all_string() {
+  if (!has_multiple_options()) return false;
+  return !any_option([](const varnok_option *o) {
+    return o->multiple && o->type != ARG_NO && o->type != ARG_STRING;
+  });
+}
+
+bool string_contains(const char *s, const char *tofind) {
+  return s && tofind && strstr(s, tofind) != nullptr;
+}
