@@ -1,0 +1,139 @@
+// The code generator: fills the header and source templates from the option
+// model and the tool's settings, supplies their nested content through the
+// template hooks and writes the two output files.
+#ifndef VARNOK_GENERATOR_H
+#define VARNOK_GENERATOR_H
+
+#include <fstream>
+#include <list>
+#include <ostream>
+#include <string>
+
+#include "skels/c_source.h"
+#include "skels/header.h"
+
+struct varnok_option;
+
+// One help entry per string (a laid-out text: line breaks as backslash-n).
+typedef std::list<std::string> OptionHelpList;
+
+class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+ protected:
+  char *parser_function_name;      // canonized --func-name
+  const char *filename;            // base name, directories included
+  const char *args_info_name;      // record name
+  char *header_filename;           // base name + "." + header extension
+  char *c_filename;                // base name + "." + C extension
+  std::string output_dir;          // empty for none
+  std::string header_output_dir;   // empty for none
+  std::string src_output_dir;      // empty for none
+  std::string comment;             // the joined command line
+  const char *unamed_options;      // null: no unnamed arguments
+  std::string show_required_string;
+  bool long_help;
+  bool no_handle_help;
+  bool no_help;
+  bool no_handle_version;
+  bool no_version;
+  bool no_handle_error;
+  bool strict_hidden;
+  bool conf_parser;
+  bool string_parser;
+  bool gen_varnok_version;
+  bool gen_strdup;
+
+ public:
+  CmdlineParserCreator(const char *function_name, const char *struct_name,
+                       const char *unamed_options_, const char *filename_,
+                       const char *header_ext, const char *c_ext, bool long_help_,
+                       bool no_handle_help_, bool no_help_, bool no_handle_version_,
+                       bool no_version_, bool no_handle_error_, bool strict_hidden_,
+                       bool conf_parser_, bool string_parser_, bool gen_version,
+                       bool gen_getopt, bool no_options_, const std::string &comment_,
+                       const std::string &outdir, const std::string &header_outdir,
+                       const std::string &src_outdir, const std::string &show_required);
+
+  virtual ~CmdlineParserCreator();
+
+ protected:
+  // Header hooks.
+  void generate_enum_types(std::ostream &stream, unsigned int indent) override;
+  void generate_group_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_mode_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_option_arg(std::ostream &stream, unsigned int indent) override;
+  void generate_option_given(std::ostream &stream, unsigned int indent) override;
+  void generate_option_values_decl(std::ostream &stream, unsigned int indent) override;
+
+  // Source hooks.
+  void generate_clear_arg(std::ostream &stream, unsigned int indent) override;
+  void generate_given_init(std::ostream &stream, unsigned int indent) override;
+  void generate_option_values(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_option(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_required(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_group(std::ostream &stream, unsigned int indent) override;
+  void generate_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;
+  void generate_reset_groups(std::ostream &stream, unsigned int indent) override;
+  void generate_free(std::ostream &stream, unsigned int indent) override;
+  void generate_list_free(std::ostream &stream, unsigned int indent) override;
+  void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;
+  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;
+  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;
+
+ public:
+  void generate_list_def(std::ostream &stream, unsigned int indent) override;
+  void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override;
+  void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;
+  void generate_check_modes(std::ostream &stream, unsigned int indent) override;
+
+  // Writes the header file and then, when that succeeded, the source file.
+  // 0 on success, 1 on failure (reported on standard error).
+  int generate();
+
+  // Laid-out texts (bodies of C string literals).
+  std::string generate_purpose();
+  std::string generate_description();
+  std::string generate_versiontext();
+  std::string generate_usage_string();
+
+  // The help entries; the caller deletes the list.
+  OptionHelpList *generate_help_option_list(bool generate_hidden = false,
+                                            bool generate_details = false);
+
+  // Writes the assignments that fill `target_array` from the entries it
+  // shares with `source_array`, and sets help_string_num.
+  void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
+                                             OptionHelpList *full_option_list,
+                                             OptionHelpList *option_list,
+                                             const std::string &target_array,
+                                             const std::string &source_array);
+
+  // Turns on the source template's has_arg_* switch of every type in use.
+  void set_has_arg_types();
+
+ protected:
+  int generate_header_file();
+  int generate_source();
+  std::string generate_getopt_string();
+
+  // Release code of one option.
+  void free_option(const varnok_option *opt, std::ostream &stream, unsigned int indent);
+  // The branches of the option switch, for the options with (has_short) or
+  // without a short letter.
+  void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
+  void generateBreak(std::ostream &stream, unsigned int indent);
+};
+
+// A new C string `name` + "." + `ext` (malloc'd; the caller frees it).
+char *create_filename(const char *name, const char *ext);
+
+// A new output file stream on `filename` (created or replaced), or null when
+// the file cannot be created ("Error creating %s\n" has been printed). The
+// caller closes and deletes it.
+std::ofstream *open_fstream(const char *filename);
+
+#endif
