@@ -1,0 +1,101 @@
+// Settling steps of the driver and its output routines.
+#include "driver_steps.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "globals.h"
+#include "settings.h"
+
+void output_formatted_string(const std::string &s) {
+  for (std::string::size_type i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      std::cout << '\n';
+      ++i;
+    } else if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '"') {
+      std::cout << '"';
+      ++i;
+    } else {
+      std::cout << s[i];
+    }
+  }
+  std::cout << std::endl;
+}
+
+void print_reportbugs() {
+  std::cout << std::endl;
+  std::cout << VARNOK_MAINTAINER_LINE << std::endl;
+}
+
+void close_section() {
+  free(current_section);
+  current_section = nullptr;
+}
+
+// Creates an automatic option and puts it at the front of the list; a
+// record that could not be created is left out.
+static void push_automatic(const char *long_opt, char short_opt, const char *desc) {
+  varnok_option *opt = nullptr;
+  if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, 0, 0) == 0 &&
+      opt)
+    varnok_options.push_front(opt);
+}
+
+// The letter test alone stops at an earlier option that holds the letter, so
+// a later option of the same long name is looked for separately: two options
+// of one name would give clashing generated members.
+static bool name_taken(const char *long_opt) { return varnok_has_option(long_opt, 0) == 2; }
+
+void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
+  int taken = varnok_has_option("version", 'V');
+  if (taken != 2 && !no_version && !name_taken("version"))
+    push_automatic("version", taken == 0 ? 'V' : '-', "Print version and exit");
+
+  if (!no_help && !strict_hidden && has_hidden_options() &&
+      varnok_has_option("full-help", 0) == 0)
+    push_automatic("full-help", '-', "Print help, including hidden options, and exit");
+
+  if (!no_help && has_options_with_details(strict_hidden) &&
+      varnok_has_option("detailed-help", 0) == 0)
+    push_automatic("detailed-help", '-',
+                   "Print help, including all details and hidden options, and exit");
+
+  taken = varnok_has_option("help", 'h');
+  if (taken != 2 && !no_help && !name_taken("help"))
+    push_automatic("help", taken == 0 ? 'h' : '-', "Print help and exit");
+}
+
+void attach_trailing_text() {
+  if (!current_text || varnok_options.empty()) return;
+  varnok_option *last = varnok_options.back();
+  free(last->text_after);
+  last->text_after = current_text;
+  varnok_set_text(nullptr);
+}
+
+static void replace_text(char *&text, const char *value) {
+  char *copy = strdup(value);
+  if (!copy) {
+    std::cerr << "varnok: not enough memory" << std::endl;
+    abort();
+  }
+  free(text);
+  text = copy;
+}
+
+void override_package_and_version(const char *package, const char *version) {
+  if (package) replace_text(varnok_package, package);
+  if (version) replace_text(varnok_version, version);
+}
+
+std::string join_command_line(int argc, char **argv, const char *args) {
+  std::string joined;
+  for (int i = 0; i < argc; ++i) {
+    joined += argv[i];
+    joined += ' ';
+  }
+  if (args) joined += args;
+  return joined;
+}

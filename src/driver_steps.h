@@ -1,0 +1,28 @@
+// The steps with which the driver settles the option model after the parse,
+// and its two output routines.
+#pragma once
+
+#include <string>
+
+// Writes `s` to standard output with backslash-n turned into a line break and
+// backslash-quote into a quote, then ends the line.
+void output_formatted_string(const std::string &s);
+
+// An empty line, then the maintainer line, on standard output.
+void print_reportbugs();
+
+// Releases the current section's name (its description stays).
+void close_section();
+
+// Puts help, detailed-help, full-help and version at the front of the option
+// list, each only when it is wanted and its name is free.
+void add_automatic_options(bool no_help, bool no_version, bool strict_hidden);
+
+// Pending free text goes after the last option of the list.
+void attach_trailing_text();
+
+// Replaces the package or version text when the argument is not null.
+void override_package_and_version(const char *package, const char *version);
+
+// Every word followed by one blank, then `args` when not null.
+std::string join_command_line(int argc, char **argv, const char *args);
