@@ -1,6 +1,34 @@
 # Templates compiled by skelgen into classes (skels/<name>.h, skels/<name>.cpp
 # in the build tree). Adding a template: put its text in src/skels/ and its
 # name in VARNOK_SKELS.
-set(VARNOK_SKELS)
-set(VARNOK_SKEL_SOURCES)
+set(VARNOK_SKELS
+  copyright
+)
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
+
+# varnok_compile_skels(<out-var> <template-dir> <output-dir> <name>...):
+# adds the commands that compile each template <template-dir>/<name> into
+# <output-dir>/skels/<name>.h and .cpp, and puts the .cpp files in <out-var>.
+function(varnok_compile_skels out_var template_dir output_dir)
+  file(MAKE_DIRECTORY ${output_dir}/skels)
+  set(sources)
+  foreach(name ${ARGN})
+    set(out ${output_dir}/skels/${name})
+    add_custom_command(
+      OUTPUT ${out}.h ${out}.cpp
+      COMMAND skelgen ${template_dir}/${name} ${name} ${output_dir}/skels
+      DEPENDS skelgen ${template_dir}/${name}
+      COMMENT "Compiling template ${name}"
+      VERBATIM)
+    list(APPEND sources ${out}.cpp)
+  endforeach()
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The compiled classes form an object library; varnok_core takes its objects
+# (and with them the build-order dependency on the generated headers).
+varnok_compile_skels(_varnok_skel_cpp ${CMAKE_SOURCE_DIR}/src/skels ${VARNOK_SKEL_DIR}
+                     ${VARNOK_SKELS})
+add_library(varnok_skels OBJECT ${_varnok_skel_cpp})
+target_include_directories(varnok_skels PUBLIC ${VARNOK_SKEL_DIR})
+set(VARNOK_SKEL_SOURCES $<TARGET_OBJECTS:varnok_skels>)
