@@ -1,0 +1,317 @@
+// Option checks, the numeric tests, the dependency and C-name checks, and the
+// printers of every diagnostic about the description.
+#include "checks.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "globals.h"
+#include "parser.h"
+
+namespace {
+
+char *dup_or_null(const char *s) {
+  if (!s) return nullptr;
+  char *d = strdup(s);
+  if (!d) throw std::bad_alloc();
+  return d;
+}
+
+bool is_integer_type(int t) {
+  return t == ARG_INT || t == ARG_SHORT || t == ARG_LONG || t == ARG_LONGLONG;
+}
+
+bool is_float_type(int t) { return t == ARG_FLOAT || t == ARG_DOUBLE || t == ARG_LONGDOUBLE; }
+
+// A decimal bound that a 32-bit unsigned counter can hold.
+bool bound_fits(const char *s) {
+  if (!s) return true;
+  size_t len = std::strlen(s);
+  return len < 10 || (len == 10 && std::strcmp(s, "4294967295") <= 0);
+}
+
+#if __has_include("cmdline.h")
+#include "cmdline.h"
+bool no_help_given() { return args_info.no_help_given; }
+bool no_version_given() { return args_info.no_version_given; }
+#else
+bool no_help_given() { return false; }
+bool no_version_given() { return false; }
+#endif
+
+const char *source_name() { return varnok_input_filename ? varnok_input_filename : "varnok"; }
+
+}  // namespace
+
+bool is_identifier_stem(const std::string &s) {
+  if (s.empty()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    bool digit = c >= '0' && c <= '9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
+bool check_numeric_validity(const char *val, int opt_type) {
+  char *end = nullptr;
+  if (is_integer_type(opt_type))
+    std::strtol(val, &end, 0);
+  else if (is_float_type(opt_type))
+    std::strtod(val, &end);
+  else
+    return true;
+  return *end == '\0';
+}
+
+bool check_values(const AcceptedValues *acceptedvalues, int opt_type) {
+  for (const std::string &v : *acceptedvalues)
+    if (!check_numeric_validity(v.c_str(), opt_type)) return false;
+  return true;
+}
+
+bool check_numeric_default(const char *val, int opt_type) {
+  if (!check_numeric_validity(val, opt_type)) return false;
+  if (!is_integer_type(opt_type) && !is_float_type(opt_type)) return true;
+  if (*val == '\0') return false;
+  errno = 0;
+  if (is_integer_type(opt_type)) {
+    long long v = std::strtoll(val, nullptr, 0);
+    if (errno == ERANGE) return false;
+    switch (opt_type) {
+      case ARG_SHORT:
+        return v >= SHRT_MIN && v <= SHRT_MAX;
+      case ARG_INT:
+        return v >= INT_MIN && v <= INT_MAX;
+      case ARG_LONG:
+        return v >= LONG_MIN && v <= LONG_MAX;
+      default:
+        return true;
+    }
+  }
+  // Infinity and not-a-number have no literal; an overflow reads as
+  // infinity. Values too small to represent are accepted.
+  switch (opt_type) {
+    case ARG_FLOAT:
+      return std::isfinite(std::strtof(val, nullptr));
+    case ARG_DOUBLE:
+      return std::isfinite(std::strtod(val, nullptr));
+    default:
+      return std::isfinite(std::strtold(val, nullptr));
+  }
+}
+
+int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
+  if (!n->long_opt || !*n->long_opt || !n->desc) return ERR_INTERNAL;
+
+  bool help_allowed = no_help_given() || string_contains(current_args, "--no-help");
+  bool version_allowed =
+      no_version_given() || string_contains(current_args, "--no-version");
+  if (!help_allowed && std::strcmp(n->long_opt, "help") == 0) return ERR_HELP_REDEFINED;
+  if (!version_allowed && std::strcmp(n->long_opt, "version") == 0)
+    return ERR_VERSION_REDEFINED;
+
+  n->section = dup_or_null(current_section);
+  n->section_desc = dup_or_null(current_section_desc);
+  n->text_before = current_text;
+  varnok_set_text(nullptr);
+
+  if (n->group_value) {
+    if (!groupoption) return ERR_GROUP_FOR_NON_GROUP;
+    n->required = 0;
+    n->required_set = true;
+    auto g = varnok_groups.find(n->group_value);
+    if (g == varnok_groups.end()) return ERR_GROUP_UNDEFINED;
+    n->group_desc = dup_or_null(g->second.desc.c_str());
+  } else if (groupoption) {
+    return ERR_GROUP_MISSING;
+  }
+
+  if (n->mode_value) {
+    if (!modeoption) return ERR_MODE_FOR_NON_MODE;
+    auto m = varnok_modes.find(n->mode_value);
+    if (m == varnok_modes.end()) return ERR_MODE_UNDEFINED;
+    n->mode_desc = dup_or_null(m->second.desc.c_str());
+  } else if (modeoption) {
+    return ERR_MODE_MISSING;
+  }
+
+  if (n->group_value && n->mode_value) return ERR_INTERNAL;
+
+  if (n->type == ARG_FLAG) {
+    if (n->flagstat < 0) return ERR_FLAG_STATUS_MISSING;
+    if (n->default_string || n->multiple || n->arg_is_optional || n->type_str ||
+        n->acceptedvalues || n->required_set)
+      return ERR_INVALID_SPEC;
+    n->required = 0;
+    n->required_set = true;
+  } else if (n->flagstat >= 0) {
+    return ERR_INVALID_SPEC;
+  }
+
+  if (n->type == ARG_ENUM && !n->acceptedvalues) return ERR_ENUM_WITHOUT_VALUES;
+  if (n->acceptedvalues && n->type == ARG_NO) n->type = ARG_STRING;
+
+  n->default_given = n->default_string ? 1 : 0;
+  if (n->default_string) {
+    if (!check_numeric_default(n->default_string, n->type)) return ERR_INVALID_DEFAULT;
+    if (n->acceptedvalues && !n->acceptedvalues->contains(n->default_string))
+      return ERR_INVALID_DEFAULT;
+  }
+
+  if (n->acceptedvalues && !check_values(n->acceptedvalues, n->type))
+    return ERR_INVALID_NUMERIC;
+
+  // The bounds are compared with 32-bit counters in the generated code.
+  if (n->multiple && (!bound_fits(n->multiple_min) || !bound_fits(n->multiple_max)))
+    return ERR_INVALID_SPEC;
+
+  n->var_arg = nullptr;
+  return 0;
+}
+
+bool check_dependencies() {
+  bool result = true;
+  for (varnok_option *opt : varnok_options) {
+    if (!opt->dependon) continue;
+    if (opt->long_opt && std::strcmp(opt->dependon, opt->long_opt) == 0) {
+      yyerror(opt, "option depends on itself");
+      result = false;
+      continue;
+    }
+    bool found = false;
+    for (varnok_option *other : varnok_options)
+      if (other->long_opt && std::strcmp(other->long_opt, opt->dependon) == 0) {
+        found = true;
+        break;
+      }
+    if (!found) {
+      yyerror(opt, "option depends on undefined option");
+      result = false;
+    }
+  }
+  return result;
+}
+
+bool check_c_names() {
+  bool result = true;
+  std::map<std::string, const char *> first_with;  // variable name -> long name
+  for (varnok_option *opt : varnok_options) {
+    std::string var = opt->var_arg ? opt->var_arg : "";
+    std::string long_name = opt->long_opt ? opt->long_opt : "";
+    if (!is_identifier_stem(var)) {
+      yyerror(opt, ("option name cannot become a C identifier '" + long_name + "'").c_str());
+      result = false;
+    } else {
+      auto seen = first_with.emplace(var, opt->long_opt);
+      if (!seen.second) {
+        yyerror(opt, ("option name clashes with option '" + std::string(seen.first->second) +
+                      "'").c_str());
+        result = false;
+      }
+    }
+    if (opt->type != ARG_ENUM || !opt->acceptedvalues) continue;
+    std::set<std::string> constants;
+    for (const std::string &value : *opt->acceptedvalues) {
+      std::string suffix;
+      for (char c : value) {
+        if (c == '-')
+          suffix += "MINUS_";
+        else if (c == '+')
+          suffix += "PLUS_";
+        else
+          suffix += c;
+      }
+      if (!is_identifier_stem("_" + suffix)) {
+        yyerror(opt, ("enum value cannot become a C identifier '" + value + "'").c_str());
+        result = false;
+      } else if (!constants.insert(suffix).second) {
+        yyerror(opt, ("enum value given twice '" + value + "'").c_str());
+        result = false;
+      }
+    }
+  }
+  return result;
+}
+
+void check_result(int o, varnok_option *opt) {
+  std::string message;
+  switch (o) {
+    case ERR_NO_MEMORY:
+      message = "not enough memory";
+      break;
+    case ERR_LONG_REDEFINED:
+      message = std::string("long option redefined '") + (opt->long_opt ? opt->long_opt : "") +
+                "'";
+      break;
+    case ERR_SHORT_REDEFINED:
+      message = std::string("short option redefined '") + opt->short_opt + "'";
+      break;
+    case ERR_INTERNAL:
+      message = "bug found!!";
+      break;
+    case ERR_GROUP_UNDEFINED:
+      message = "group undefined";
+      break;
+    case ERR_INVALID_DEFAULT:
+      message = "invalid default value";
+      break;
+    case ERR_INVALID_SPEC:
+      message = "invalid specification for this kind of option";
+      break;
+    case ERR_FLAG_STATUS_MISSING:
+      message = "you must specify the default flag status";
+      break;
+    case ERR_GROUP_FOR_NON_GROUP:
+      message = "group specification for a non group option";
+      break;
+    case ERR_GROUP_MISSING:
+      message = "missing group specification";
+      break;
+    case ERR_INVALID_NUMERIC:
+      message = "invalid numeric value";
+      break;
+    case ERR_ENUM_WITHOUT_VALUES:
+      message = "enum type can only be specified for options with values";
+      break;
+    case ERR_MODE_UNDEFINED:
+      message = "mode undefined";
+      break;
+    case ERR_MODE_FOR_NON_MODE:
+      message = "mode specification for an option not belonging to a mode";
+      break;
+    case ERR_MODE_MISSING:
+      message = "missing mode specification";
+      break;
+    case ERR_HELP_REDEFINED:
+      message = "if you want to redefine --help, please use option --no-help";
+      break;
+    case ERR_VERSION_REDEFINED:
+      message = "if you want to redefine --version, please use option --no-version";
+      break;
+    default:
+      return;
+  }
+  yyerror(opt, message.c_str());
+}
+
+void yyerror(const char *s) {
+  const char *src = source_name();
+  std::fprintf(stderr, "%s:%d: %s %s\n", src, varnok_count_line, s, yytext ? yytext : "");
+  if (linebuf[0]) {
+    std::fprintf(stderr, "%s:%d: %s\n", src, varnok_count_line, linebuf);
+    std::fprintf(stderr, "%s:%d: %*s\n", src, varnok_count_line, tokenpos + 1, "^");
+  }
+}
+
+void yyerror(varnok_option *opt, const char *s) {
+  std::fprintf(stderr, "%s:%d: %s\n", opt->filename ? opt->filename : "varnok", opt->linenum, s);
+}
