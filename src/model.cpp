@@ -6,10 +6,6 @@
 #include "checks.h"
 #include "globals.h"
 
-// The numeric test of default and accepted values, kept with the option check.
-bool check_numeric_validity(const char *val, int opt_type);
-bool check_values(const AcceptedValues *acceptedvalues, int opt_type);
-
 // The mode map is created before the option list and the group map.
 modes_collection_t varnok_modes;
 varnok_option_list varnok_options;
