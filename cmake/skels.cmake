@@ -3,6 +3,8 @@
 # name in VARNOK_SKELS.
 set(VARNOK_SKELS
   copyright
+  header
+  c_source generic_option handle_help handle_version exit_failure
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
 
