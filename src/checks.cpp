@@ -14,6 +14,9 @@
 
 #include "globals.h"
 #include "parser.h"
+#if __has_include("cmdline.h")
+#include "cmdline.h"  // at file scope, so the record is the global one
+#endif
 
 namespace {
 
