@@ -4,7 +4,6 @@
 set(VARNOK_SKELS
   copyright
   header
-  header
   c_source generic_option handle_help handle_version exit_failure
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
