@@ -14,9 +14,11 @@
 
 #include "globals.h"
 #include "parser.h"
-#if __has_include("cmdline.h")
-#include "cmdline.h"  // at file scope, so the record is the global one
-#endif
+#include "cmdline.h"
+
+// The driver owns the tool's parsed command line; this empty stand-in lets
+// programs without the driver (the unit tests) link the checks.
+__attribute__((weak)) varnok_args_info args_info;
 
 namespace {
 
@@ -40,14 +42,8 @@ bool bound_fits(const char *s) {
   return len < 10 || (len == 10 && std::strcmp(s, "4294967295") <= 0);
 }
 
-#if __has_include("cmdline.h")
-#include "cmdline.h"
 bool no_help_given() { return args_info.no_help_given; }
 bool no_version_given() { return args_info.no_version_given; }
-#else
-bool no_help_given() { return false; }
-bool no_version_given() { return false; }
-#endif
 
 const char *source_name() { return varnok_input_filename ? varnok_input_filename : "varnok"; }
 
