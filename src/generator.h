@@ -55,6 +55,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   virtual ~CmdlineParserCreator();
 
+  // One object per run; it owns C strings.
+  CmdlineParserCreator(const CmdlineParserCreator &) = delete;
+  CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
+
  protected:
   // Header hooks.
   void generate_enum_types(std::ostream &stream, unsigned int indent) override;

@@ -1,0 +1,292 @@
+// Construction of the generator and writing of the output files.
+#include "generator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "generator_utils.h"
+#include "globals.h"
+#include "settings.h"
+#include "skels/exit_failure.h"
+
+namespace {
+
+void internal_error(const char *file, int line) {
+  std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", file, line);
+  std::abort();
+}
+
+// A description text between double quotes, made a valid C literal.
+std::string quoted_literal(const char *text) {
+  return std::string("\"") + c_string_body(text) + "\"";
+}
+
+// `dir` + "/" + `name`, or `name` alone when `dir` is empty.
+std::string output_path(const std::string &dir, const char *name) {
+  return dir.empty() ? std::string(name) : dir + "/" + name;
+}
+
+}  // namespace
+
+CmdlineParserCreator::CmdlineParserCreator(
+    const char *function_name, const char *struct_name, const char *unamed_options_,
+    const char *filename_, const char *header_ext, const char *c_ext, bool long_help_,
+    bool no_handle_help_, bool no_help_, bool no_handle_version_, bool no_version_,
+    bool no_handle_error_, bool strict_hidden_, bool conf_parser_, bool string_parser_,
+    bool gen_version, bool gen_getopt, bool no_options_, const std::string &comment_,
+    const std::string &outdir, const std::string &header_outdir,
+    const std::string &src_outdir, const std::string &show_required)
+    : parser_function_name(nullptr),
+      filename(filename_),
+      args_info_name(struct_name),
+      header_filename(nullptr),
+      c_filename(nullptr),
+      output_dir(outdir),
+      header_output_dir(header_outdir),
+      src_output_dir(src_outdir),
+      comment(comment_),
+      unamed_options(unamed_options_),
+      show_required_string(show_required),
+      long_help(long_help_),
+      no_handle_help(no_handle_help_),
+      no_help(no_help_),
+      no_handle_version(no_handle_version_),
+      no_version(no_version_),
+      no_handle_error(no_handle_error_),
+      strict_hidden(strict_hidden_),
+      conf_parser(conf_parser_),
+      string_parser(string_parser_),
+      gen_varnok_version(gen_version),
+      gen_strdup(false) {
+  parser_function_name = canonize_names(function_name);
+  c_filename = create_filename(filename, c_ext);
+  header_filename = create_filename(filename, header_ext);
+
+  const std::string parser(parser_function_name);
+  const std::string package_name = to_upper(parser) + "_PACKAGE";
+  const std::string version_name = to_upper(parser) + "_VERSION";
+  const std::string generator_version =
+      gen_varnok_version ? std::string("version ") + VARNOK_VERSION : std::string();
+  const std::string base_name = strip_path(filename);
+
+  // Header template. The file name shows up in the banner comment; the guard
+  // must be an identifier whatever the file is called.
+  header_gen_class::set_header_file_name(c_comment_text(base_name));
+  header_gen_class::set_header_file_ext(c_comment_text(header_ext));
+  header_gen_class::set_generator_version(generator_version);
+  char *guard = canonize_names(to_upper(base_name).c_str());
+  header_gen_class::set_ifndefname(to_c_identifier(guard));
+  std::free(guard);
+  header_gen_class::set_parser_name(parser);
+  header_gen_class::set_package_var_name(package_name);
+  header_gen_class::set_version_var_name(version_name);
+  header_gen_class::set_args_info(args_info_name);
+  header_gen_class::set_package_var_val(varnok_package ? quoted_literal(varnok_package)
+                                                       : std::string("PACKAGE"));
+  header_gen_class::set_version_var_val(varnok_version ? quoted_literal(varnok_version)
+                                                       : std::string("VERSION"));
+  header_gen_class::set_generate_config_parser(conf_parser);
+  header_gen_class::set_generate_string_parser(string_parser);
+
+  // Source template.
+  c_source_gen_class::set_header_file_ext(header_ext);
+  c_source_gen_class::set_package_var_name(package_name);
+  c_source_gen_class::set_version_var_name(version_name);
+  c_source_gen_class::set_args_info(args_info_name);
+  c_source_gen_class::set_no_options(no_options_ && !no_handle_help && !no_handle_version);
+  c_source_gen_class::set_generate_string_parser(string_parser);
+  c_source_gen_class::set_command_line(c_comment_text(comment));
+  c_source_gen_class::set_generator_version(generator_version);
+  c_source_gen_class::set_parser_name(parser);
+  c_source_gen_class::set_source_name(filename);
+
+  exit_failure_gen_class exit_failure;
+  exit_failure.set_parser_name(parser);
+  exit_failure.set_handle_error(!no_handle_error);
+  std::ostringstream final_exit;
+  exit_failure.generate_exit_failure(final_exit, 0);
+  c_source_gen_class::set_final_exit(final_exit.str());
+
+  c_source_gen_class::set_conf_parser(conf_parser);
+  c_source_gen_class::set_cmd_list(conf_parser || string_parser);
+  c_source_gen_class::set_include_getopt(gen_getopt);
+
+  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
+               !varnok_options.empty();
+  c_source_gen_class::set_do_generate_strdup(gen_strdup);
+
+  c_source_gen_class::set_check_possible_values(has_values());
+  c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_type());
+  c_source_gen_class::set_multiple_options_with_default(has_multiple_options_with_default());
+  c_source_gen_class::set_multiple_options(has_multiple_options());
+  c_source_gen_class::set_multiple_options_string(has_multiple_options_string());
+  c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
+  c_source_gen_class::set_has_typed_options(has_options_with_type());
+  c_source_gen_class::set_has_modes(has_options_with_mode());
+  c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
+  c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
+                                                 has_multiple_options());
+
+  // Purpose, description and version text: laid out by the text-layout
+  // operations, wired in with them; empty until then.
+  c_source_gen_class::set_purpose("");
+  c_source_gen_class::set_description("");
+  c_source_gen_class::set_versiontext("");
+
+  c_source_gen_class::set_no_package(varnok_package == nullptr);
+  c_source_gen_class::set_has_hidden(!strict_hidden && has_hidden_options());
+  c_source_gen_class::set_has_details(has_options_with_details(strict_hidden));
+  header_gen_class::set_has_hidden(c_source_gen_class::has_hidden);
+  header_gen_class::set_has_details(c_source_gen_class::has_details);
+
+  set_has_arg_types();
+}
+
+CmdlineParserCreator::~CmdlineParserCreator() {
+  std::free(parser_function_name);
+  std::free(header_filename);
+  std::free(c_filename);
+}
+
+void CmdlineParserCreator::set_has_arg_types() {
+  c_source_gen_class::set_has_arg_flag(false);
+  c_source_gen_class::set_has_arg_string(false);
+  c_source_gen_class::set_has_arg_int(false);
+  c_source_gen_class::set_has_arg_short(false);
+  c_source_gen_class::set_has_arg_long(false);
+  c_source_gen_class::set_has_arg_float(false);
+  c_source_gen_class::set_has_arg_double(false);
+  c_source_gen_class::set_has_arg_longdouble(false);
+  c_source_gen_class::set_has_arg_longlong(false);
+
+  for (const varnok_option *opt : varnok_options) {
+    switch (opt->type) {
+      case ARG_NO:
+        break;
+      case ARG_FLAG:
+        c_source_gen_class::set_has_arg_flag(true);
+        break;
+      case ARG_STRING:
+        c_source_gen_class::set_has_arg_string(true);
+        break;
+      case ARG_INT:
+        c_source_gen_class::set_has_arg_int(true);
+        break;
+      case ARG_SHORT:
+        c_source_gen_class::set_has_arg_short(true);
+        break;
+      case ARG_LONG:
+        c_source_gen_class::set_has_arg_long(true);
+        break;
+      case ARG_FLOAT:
+        c_source_gen_class::set_has_arg_float(true);
+        break;
+      case ARG_DOUBLE:
+        c_source_gen_class::set_has_arg_double(true);
+        break;
+      case ARG_LONGDOUBLE:
+        c_source_gen_class::set_has_arg_longdouble(true);
+        break;
+      case ARG_LONGLONG:
+        c_source_gen_class::set_has_arg_longlong(true);
+        break;
+      case ARG_ENUM:
+        c_source_gen_class::set_has_arg_enum(true);
+        break;
+      default:
+        internal_error(__FILE__, __LINE__);
+    }
+  }
+}
+
+int CmdlineParserCreator::generate() {
+  // Names that end up as C identifiers are checked before any file exists.
+  if (!is_c_identifier(parser_function_name)) {
+    std::fprintf(stderr, "varnok: invalid parser name: %s\n", parser_function_name);
+    return 1;
+  }
+  int head = generate_header_file();
+  if (head) return head;
+  return generate_source();
+}
+
+namespace {
+
+// Closes `stream`, reports a failed write and deletes it; 0 when all went well.
+int finish_file(std::ofstream *stream, const std::string &path) {
+  stream->close();
+  bool failed = stream->fail();
+  delete stream;
+  if (failed) {
+    std::fprintf(stderr, "Error writing %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CmdlineParserCreator::generate_header_file() {
+  if (varnok_options.empty()) {
+    std::fprintf(stderr, "varnok: none option given\n");
+    return 1;
+  }
+  const std::string path =
+      output_path(header_output_dir.empty() ? output_dir : header_output_dir, header_filename);
+  std::ofstream *stream = open_fstream(path.c_str());
+  if (!stream) return 1;
+  generate_header(*stream, 0);
+  return finish_file(stream, path);
+}
+
+int CmdlineParserCreator::generate_source() {
+  // The usage text is laid out by the text-layout operations, wired in with
+  // them; empty until then.
+  c_source_gen_class::set_usage_string("");
+  c_source_gen_class::set_getopt_string(generate_getopt_string());
+
+  const std::string path =
+      output_path(src_output_dir.empty() ? output_dir : src_output_dir, c_filename);
+  std::ofstream *stream = open_fstream(path.c_str());
+  if (!stream) return 1;
+  generate_c_source(*stream, 0);
+  return finish_file(stream, path);
+}
+
+std::string CmdlineParserCreator::generate_getopt_string() {
+  std::string res;
+  for (const varnok_option *opt : varnok_options) {
+    if (!opt->short_opt) continue;
+    res += opt->short_opt;
+    // An optional argument takes "::"; an option without argument takes no
+    // colon at all, matching its long-option entry.
+    if (opt->type != ARG_NO && opt->type != ARG_FLAG) {
+      res += ':';
+      if (opt->arg_is_optional) res += ':';
+    }
+  }
+  return res;
+}
+
+char *create_filename(const char *name, const char *ext) {
+  size_t len = std::strlen(name) + std::strlen(ext) + 2;
+  char *res = static_cast<char *>(std::malloc(len));
+  if (!res) {
+    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__, __LINE__);
+    std::abort();
+  }
+  std::snprintf(res, len, "%s.%s", name, ext);
+  return res;
+}
+
+std::ofstream *open_fstream(const char *filename) {
+  std::ofstream *stream = new std::ofstream(filename, std::ios::out | std::ios::trunc);
+  if (!*stream) {
+    std::fprintf(stderr, "Error creating %s\n", filename);
+    delete stream;
+    return nullptr;
+  }
+  return stream;
+}
