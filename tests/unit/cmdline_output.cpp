@@ -171,6 +171,7 @@ TEST(CmdlineMisc, RequiredAndParameterBlock) {
 
   // print_errors off: a bad option fails quietly; check_ambiguity on: an
   // option already in the record counts as a repeat
+  cmdline_parser_free(&r.ai);  // initialising does not release old strings
   p->print_errors = 0;
   char prog[] = "varnok", bad[] = "--bogus", opt[] = "-l";
   char *argv1[] = {prog, bad, nullptr};
