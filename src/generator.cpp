@@ -129,11 +129,11 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
 
-  // Purpose, description and version text: laid out by the text-layout
-  // operations, wired in with them; empty until then.
-  c_source_gen_class::set_purpose("");
-  c_source_gen_class::set_description("");
-  c_source_gen_class::set_versiontext("");
+  // Laid-out texts; c_string_body keeps them valid literal bodies even when
+  // the description holds a bare double quote or a stray backslash.
+  c_source_gen_class::set_purpose(c_string_body(generate_purpose()));
+  c_source_gen_class::set_description(c_string_body(generate_description()));
+  c_source_gen_class::set_versiontext(c_string_body(generate_versiontext()));
 
   c_source_gen_class::set_no_package(varnok_package == nullptr);
   c_source_gen_class::set_has_hidden(!strict_hidden && has_hidden_options());
