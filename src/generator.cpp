@@ -242,9 +242,7 @@ int CmdlineParserCreator::generate_header_file() {
 }
 
 int CmdlineParserCreator::generate_source() {
-  // The usage text is laid out by the text-layout operations, wired in with
-  // them; empty until then.
-  c_source_gen_class::set_usage_string("");
+  c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
   c_source_gen_class::set_getopt_string(generate_getopt_string());
 
   const std::string path =
