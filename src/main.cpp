@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "checks.h"
@@ -20,9 +21,18 @@ namespace {
 // entries, laid out as the generated parser would print them.
 void print_help_preview(CmdlineParserCreator &generator) {
   std::cout << varnok_package << " " << varnok_version << "\n" << std::endl;
-  // To come with the generator's text layout: purpose, "Usage: " + usage,
-  // description and the help entries, each through output_formatted_string.
-  (void)generator;
+  if (varnok_purpose) {
+    output_formatted_string(generator.generate_purpose());
+    std::cout << std::endl;
+  }
+  output_formatted_string("Usage: " + generator.generate_usage_string() + "\\n");
+  if (varnok_description) {
+    output_formatted_string(generator.generate_description());
+    std::cout << std::endl;
+  }
+  std::unique_ptr<OptionHelpList> entries(generator.generate_help_option_list(
+      args_info.show_full_help_given != 0, args_info.show_detailed_help_given != 0));
+  for (const std::string &entry : *entries) output_formatted_string(entry);
 }
 
 const char *given_or_null(unsigned given, const char *value) { return given ? value : nullptr; }
