@@ -103,6 +103,10 @@ int main(int argc, char **argv) {
                         args_info.strict_hidden_given != 0);
   attach_trailing_text();
   canonize_vars();
+  if (!check_c_names()) {
+    varnok_free();
+    return 1;
+  }
   override_package_and_version(
       given_or_null(args_info.set_package_given, args_info.set_package_arg),
       given_or_null(args_info.set_version_given, args_info.set_version_arg));
