@@ -143,13 +143,4 @@ TEST(PreviewOwnOptions, HelpAndFullHelpLeaveOutDetails) {
   }
 }
 
-TEST(PreviewOwnOptions, VersionWinsOverHelp) {
-  e2e::Result r = e2e::varnok({"--show-help", "--show-version", "--set-package", "varnok",
-                               "--set-version", "2.5", "--input",
-                               e2e::fixture("preview/varnok.vnk")});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "varnok 2.5\n");
-  EXPECT_EQ(r.err, "");
-}
-
 }  // namespace

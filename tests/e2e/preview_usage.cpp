@@ -84,4 +84,24 @@ const UsageCase usage_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Layout, UsageTest, ::testing::ValuesIn(usage_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Purpose and description are laid out from column 0 and framed by empty
+// lines; the version text is not part of a preview.
+TEST(PreviewTexts, PurposeUsageDescription) {
+  const std::string desc_words =
+      "Reads every input file once and writes one summary line per file, "
+      "followed by the totals.";
+  e2e::Result r = e2e::varnok(
+      {"--show-help", "--no-help", "--no-version"},
+      "package \"p\"\nversion \"1\"\npurpose \"Count things\\nquickly\"\n"
+      "versiontext \"Not shown\"\ndescription \"" + desc_words + "\"\n"
+      "option \"all\" a \"Count all\" optional\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "p 1\n\nCount things\nquickly\n\nUsage: p [OPTIONS]...\n\n"
+            "Reads every input file once and writes one summary line per file, followed by\n"
+            "the totals.\n\n"
+            "  -a, --all  Count all\n");
+}
+
 }  // namespace
