@@ -207,6 +207,10 @@ int CmdlineParserCreator::generate() {
     std::fprintf(stderr, "varnok: invalid parser name: %s\n", parser_function_name);
     return 1;
   }
+  if (!is_c_identifier(args_info_name)) {
+    std::fprintf(stderr, "varnok: invalid struct name: %s\n", args_info_name);
+    return 1;
+  }
   int head = generate_header_file();
   if (head) return head;
   return generate_source();

@@ -289,4 +289,9 @@ TEST_F(GeneratorConstruction, GetoptString) {
   EXPECT_EQ(make(Settings()).getopt_string(), "hVab:c::fl");
 }
 
+TEST_F(GeneratorConstruction, UnknownTypeCodeIsAnInternalError) {
+  add("help", 'h', ARG_NO)->type = ARG_ENUM + 1;
+  EXPECT_DEATH(make(Settings()), "varnok: bug found in .*:[0-9]+!!");
+}
+
 }  // namespace
