@@ -263,4 +263,33 @@ TEST(CmdlineOwnOptions, ArgsStringWithLeadingBlanks) {
   }
 }
 
+// The parser builds warning-free as C99 and as C++, and works on its own.
+TEST(CmdlineOwnOptions, CompilesCleanlyAsCAndCxx) {
+  const std::string src = std::string(VARNOK_SRC_DIR) + "/src";
+  for (bool as_cxx : {false, true}) {
+    SCOPED_TRACE(as_cxx ? "C++" : "C");
+    std::string dir = e2e::fresh_dir(as_cxx ? "cmdline_cxx" : "cmdline_c");
+    e2e::write_file(dir + "/main.c",
+                    "#include \"cmdline.h\"\n"
+                    "int main(int argc, char **argv) {\n"
+                    "  struct varnok_args_info ai;\n"
+                    "  int rc = cmdline_parser(argc, argv, &ai);\n"
+                    "  if (rc == 0 && ai.version_given) cmdline_parser_print_version();\n"
+                    "  if (rc == 0 && cmdline_parser_string2(\" -F x\", &ai, \"s\", 1, 0, 0) == 0)\n"
+                    "    printf(\"%s %u\\n\", ai.file_name_arg, ai.file_name_given);\n"
+                    "  cmdline_parser_free(&ai);\n"
+                    "  return rc;\n"
+                    "}\n");
+    bool ok = false;
+    std::string diag = e2e::compile_c(dir, {src + "/cmdline.c", "main.c"}, ok,
+                                      "-pedantic -DHAVE_CONFIG_H -I" + e2e::sh_quote(src), as_cxx);
+    ASSERT_TRUE(ok) << diag;
+    EXPECT_EQ(diag, "");
+    e2e::Result r = e2e::run_shell("./prog -F y -V -F z", "", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kVersionLine + "x 2\n");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 }  // namespace
