@@ -72,7 +72,7 @@ option "secret" - "Secret" hidden optional details="Secret details"
 const char *const values = R"(
 option "on-flag" - "On" flag on
 option "off-flag" - "Off" flag off
-option "bare" - "Bare" optional
+option "bare" - "Bare" default="5" optional
 option "color" - "Color" values="red","blue" default="blue" optional
 option "level" - "Level" int default="3"
 option "name" - "Name" string
