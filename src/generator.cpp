@@ -36,8 +36,8 @@ CmdlineParserCreator::CmdlineParserCreator(
     bool no_handle_help_, bool no_help_, bool no_handle_version_, bool no_version_,
     bool no_handle_error_, bool strict_hidden_, bool conf_parser_, bool string_parser_,
     bool gen_version, bool gen_getopt, bool no_options_, const std::string &comment_,
-    const std::string &outdir, const std::string &header_outdir,
-    const std::string &src_outdir, const std::string &show_required)
+    const std::string &outdir, const std::string &header_outdir, const std::string &src_outdir,
+    const std::string &show_required)
     : parser_function_name(nullptr),
       filename(filename_),
       args_info_name(struct_name),
@@ -113,8 +113,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_cmd_list(conf_parser || string_parser);
   c_source_gen_class::set_include_getopt(gen_getopt);
 
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
-               !varnok_options.empty();
+  gen_strdup = unamed_options != nullptr || conf_parser || string_parser || !varnok_options.empty();
   c_source_gen_class::set_do_generate_strdup(gen_strdup);
 
   c_source_gen_class::set_check_possible_values(has_values());

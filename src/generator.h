@@ -19,16 +19,16 @@ typedef std::list<std::string> OptionHelpList;
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  protected:
-  char *parser_function_name;      // canonized --func-name
-  const char *filename;            // base name, directories included
-  const char *args_info_name;      // record name
-  char *header_filename;           // base name + "." + header extension
-  char *c_filename;                // base name + "." + C extension
-  std::string output_dir;          // empty for none
-  std::string header_output_dir;   // empty for none
-  std::string src_output_dir;      // empty for none
-  std::string comment;             // the joined command line
-  const char *unamed_options;      // null: no unnamed arguments
+  char *parser_function_name;     // canonized --func-name
+  const char *filename;           // base name, directories included
+  const char *args_info_name;     // record name
+  char *header_filename;          // base name + "." + header extension
+  char *c_filename;               // base name + "." + C extension
+  std::string output_dir;         // empty for none
+  std::string header_output_dir;  // empty for none
+  std::string src_output_dir;     // empty for none
+  std::string comment;            // the joined command line
+  const char *unamed_options;     // null: no unnamed arguments
   std::string show_required_string;
   bool long_help;
   bool no_handle_help;
@@ -44,14 +44,14 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
  public:
   CmdlineParserCreator(const char *function_name, const char *struct_name,
-                       const char *unamed_options_, const char *filename_,
-                       const char *header_ext, const char *c_ext, bool long_help_,
-                       bool no_handle_help_, bool no_help_, bool no_handle_version_,
-                       bool no_version_, bool no_handle_error_, bool strict_hidden_,
-                       bool conf_parser_, bool string_parser_, bool gen_version,
-                       bool gen_getopt, bool no_options_, const std::string &comment_,
-                       const std::string &outdir, const std::string &header_outdir,
-                       const std::string &src_outdir, const std::string &show_required);
+                       const char *unamed_options_, const char *filename_, const char *header_ext,
+                       const char *c_ext, bool long_help_, bool no_handle_help_, bool no_help_,
+                       bool no_handle_version_, bool no_version_, bool no_handle_error_,
+                       bool strict_hidden_, bool conf_parser_, bool string_parser_,
+                       bool gen_version, bool gen_getopt, bool no_options_,
+                       const std::string &comment_, const std::string &outdir,
+                       const std::string &header_outdir, const std::string &src_outdir,
+                       const std::string &show_required);
 
   virtual ~CmdlineParserCreator();
 

@@ -131,14 +131,17 @@ std::string c_comment_text(const std::string &text) {
 bool is_c_identifier(const std::string &s) {
   // C keywords, and those of C++ since the header is meant for both.
   static const std::set<std::string> keywords = {
-      "auto", "break", "case", "char", "const", "continue", "default", "do", "double",
-      "else", "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long",
-      "register", "restrict", "return", "short", "signed", "sizeof", "static", "struct",
-      "switch", "typedef", "union", "unsigned", "void", "volatile", "while", "_Bool",
-      "_Complex", "_Imaginary", "bool", "catch", "class", "const_cast", "delete",
-      "dynamic_cast", "explicit", "false", "friend", "mutable", "namespace", "new",
-      "operator", "private", "protected", "public", "reinterpret_cast", "static_cast",
-      "template", "this", "throw", "true", "try", "typeid", "typename", "using", "virtual"};
+      "auto",         "break",    "case",     "char",      "const",      "continue",
+      "default",      "do",       "double",   "else",      "enum",       "extern",
+      "float",        "for",      "goto",     "if",        "inline",     "int",
+      "long",         "register", "restrict", "return",    "short",      "signed",
+      "sizeof",       "static",   "struct",   "switch",    "typedef",    "union",
+      "unsigned",     "void",     "volatile", "while",     "_Bool",      "_Complex",
+      "_Imaginary",   "bool",     "catch",    "class",     "const_cast", "delete",
+      "dynamic_cast", "explicit", "false",    "friend",    "mutable",    "namespace",
+      "new",          "operator", "private",  "protected", "public",     "reinterpret_cast",
+      "static_cast",  "template", "this",     "throw",     "true",       "try",
+      "typeid",       "typename", "using",    "virtual"};
   if (s.empty()) return false;
   if (!(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
   for (char c : s)
@@ -149,7 +152,6 @@ bool is_c_identifier(const std::string &s) {
 std::string to_c_identifier(const std::string &s) {
   std::string res;
   if (!s.empty() && std::isdigit(static_cast<unsigned char>(s[0]))) res += '_';
-  for (char c : s)
-    res += (std::isalnum(static_cast<unsigned char>(c)) || c == '_') ? c : '_';
+  for (char c : s) res += (std::isalnum(static_cast<unsigned char>(c)) || c == '_') ? c : '_';
   return res;
 }

@@ -93,7 +93,8 @@ TEST(GeneratorFragments, GenericOptionForms) {
 
   {
     Case c{"case with string argument", {}, {}};
-    c.expected = cat({{"case 'b':\t/* the bar.  */", "", ""}, general_update_bar, {"", "  break;"}});
+    c.expected =
+        cat({{"case 'b':\t/* the bar.  */", "", ""}, general_update_bar, {"", "  break;"}});
     cases.push_back(c);
   }
   {
@@ -121,7 +122,8 @@ TEST(GeneratorFragments, GenericOptionForms) {
     Case c{"chained long-name test", {}, {}};
     c.fields.has_short_option = false;
     c.fields.gen_else = "else ";
-    c.expected = {"/* the bar.  */", "else if (strcmp (long_options[option_index].name, \"bar\") == 0)"};
+    c.expected = {"/* the bar.  */",
+                  "else if (strcmp (long_options[option_index].name, \"bar\") == 0)"};
     c.opening_only = true;
     cases.push_back(c);
   }
@@ -186,19 +188,21 @@ TEST(GeneratorFragments, GenericOptionForms) {
     Case c{"group member", {}, {}};
     c.fields.option_has_group = true;
     c.fields.group_var_name = "my_grp";
-    c.expected = cat({{"case 'b':\t/* the bar.  */", "",
-                       "  if (args_info->my_grp_group_counter && override)",
-                       "    reset_group_my_grp (args_info);",
-                       "  args_info->my_grp_group_counter += 1;", ""},
-                      general_update_bar, {"", "  break;"}});
+    c.expected = cat(
+        {{"case 'b':\t/* the bar.  */", "", "  if (args_info->my_grp_group_counter && override)",
+          "    reset_group_my_grp (args_info);", "  args_info->my_grp_group_counter += 1;", ""},
+         general_update_bar,
+         {"", "  break;"}});
     cases.push_back(c);
   }
   {
     Case c{"mode member", {}, {}};
     c.fields.option_has_mode = true;
     c.fields.group_var_name = "mode_a";
-    c.expected = cat({{"case 'b':\t/* the bar.  */", "  args_info->mode_a_mode_counter += 1;", "", ""},
-                      general_update_bar, {"", "  break;"}});
+    c.expected =
+        cat({{"case 'b':\t/* the bar.  */", "  args_info->mode_a_mode_counter += 1;", "", ""},
+             general_update_bar,
+             {"", "  break;"}});
     cases.push_back(c);
   }
   {
@@ -288,18 +292,30 @@ TEST(GeneratorFragments, HandleHelpAndVersion) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"help with letter", false, false, true,
+      {"help with letter",
+       false,
+       false,
+       true,
        {"case 'h':\t/* Print help and exit.  */", "  my_parser_print_help ();",
         "  my_parser_free (&local_args_info);", "  exit (EXIT_SUCCESS);"}},
-      {"help without letter", false, false, false,
+      {"help without letter",
+       false,
+       false,
+       false,
        {"if (strcmp (long_options[option_index].name, \"help\") == 0) {",
         "  my_parser_print_help ();", "  my_parser_free (&local_args_info);",
         "  exit (EXIT_SUCCESS);", "}"}},
-      {"full help ignores the letter", true, false, true,
+      {"full help ignores the letter",
+       true,
+       false,
+       true,
        {"if (strcmp (long_options[option_index].name, \"full-help\") == 0) {",
         "  my_parser_print_full_help ();", "  my_parser_free (&local_args_info);",
         "  exit (EXIT_SUCCESS);", "}"}},
-      {"detailed help", false, true, false,
+      {"detailed help",
+       false,
+       true,
+       false,
        {"if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) {",
         "  my_parser_print_detailed_help ();", "  my_parser_free (&local_args_info);",
         "  exit (EXIT_SUCCESS);", "}"}},
@@ -341,7 +357,7 @@ TEST(GeneratorFragments, ExitFailure) {
     std::vector<std::string> expected;
     if (handle)
       expected = {"if (result == EXIT_FAILURE)", "  {", "    my_parser_free (args_info);",
-                  "    exit (EXIT_FAILURE);", "  }", ""};
+                  "    exit (EXIT_FAILURE);",    "  }", ""};
     expected.push_back("return result;");
     EXPECT_EQ(out.str(), lines(expected, 2)) << handle;
   }

@@ -22,10 +22,7 @@ std::string canon_names(const char *s) {
 
 TEST(NamingHelpers, CanonizeNamesKeepsBlanks) {
   const Case cases[] = {
-      {"my-parser.x", "my_parser_x"},
-      {"a/b", "a_b"},
-      {"my group", "my group"},
-      {"", ""},
+      {"my-parser.x", "my_parser_x"}, {"a/b", "a_b"}, {"my group", "my group"}, {"", ""},
       {"plain_name", "plain_name"},
   };
   for (const auto &c : cases) EXPECT_EQ(canon_names(c.in), c.out) << c.in;
@@ -43,12 +40,8 @@ TEST(NamingHelpers, CanonizeNameAlsoTurnsBlanks) {
 
 TEST(NamingHelpers, CanonizeEnum) {
   const Case cases[] = {
-      {"-1", "MINUS_1"},
-      {"+x", "PLUS_x"},
-      {"a-b", "aMINUS_b"},
-      {"1.5", "1.5"},
-      {"+-", "PLUS_MINUS_"},
-      {"a b", "a b"},
+      {"-1", "MINUS_1"}, {"+x", "PLUS_x"},      {"a-b", "aMINUS_b"},
+      {"1.5", "1.5"},    {"+-", "PLUS_MINUS_"}, {"a b", "a b"},
   };
   for (const auto &c : cases) EXPECT_EQ(canonize_enum(c.in), c.out) << c.in;
 }
@@ -80,9 +73,9 @@ TEST(NamingHelpers, IdentifierTest) {
     const char *name;
     bool ok;
   } cases[] = {
-      {"cmdline_parser", true}, {"_p2", true},        {"my parser", false},
-      {"2nd", false},           {"", false},          {"a+b", false},
-      {"int", false},           {"class", false},     {"p\xc3\xa9", false},
+      {"cmdline_parser", true}, {"_p2", true},    {"my parser", false},
+      {"2nd", false},           {"", false},      {"a+b", false},
+      {"int", false},           {"class", false}, {"p\xc3\xa9", false},
   };
   for (const auto &c : cases) EXPECT_EQ(is_c_identifier(c.name), c.ok) << c.name;
 }
