@@ -81,9 +81,9 @@ std::string heading(const char *kind, const char *name, const char *desc) {
 // no mode (outside_modes) or to the listed mode: required ones first.
 template <typename Options>
 void append_usage_forms(std::ostream &usage, const Options &options, bool outside_modes) {
-  for (int pass = 1; pass >= 0; --pass)
+  for (bool required : {true, false})
     for (const varnok_option *opt : options) {
-      if (opt->hidden || (opt->required != 0) != (pass == 1)) continue;
+      if (opt->hidden || (opt->required != 0) != required) continue;
       if (outside_modes && opt->mode_value) continue;
       generate_option_usage_string(opt, usage);
     }
