@@ -15,9 +15,7 @@ void release(char *&s) {
   s = nullptr;
 }
 
-// Parses `text` into an empty model; returns yyparse's result.
-int parse(const std::string &text) {
-  static std::string kept;
+void release_model() {
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();
@@ -25,6 +23,17 @@ int parse(const std::string &text) {
                    &varnok_versiontext, &current_section, &current_section_desc,
                    &current_text, &current_args})
     release(*s);
+}
+
+class ReaderParser : public testing::Test {
+ protected:
+  void TearDown() override { release_model(); }
+};
+
+// Parses `text` into an empty model; returns yyparse's result.
+int parse(const std::string &text) {
+  static std::string kept;
+  release_model();
   kept = text;
   varnok_reader_reset();
   varnok_scan_memory(kept.data(), kept.size());
@@ -48,7 +57,7 @@ struct RangeCase {
   const char *max;
 };
 
-TEST(ReaderParser, OccurrenceBounds) {
+TEST_F(ReaderParser, OccurrenceBounds) {
   const RangeCase cases[] = {
       {"multiple", "0", "0"},       {"multiple(2)", "2", "2"},
       {"multiple(-3)", "0", "3"},   {"multiple(2-)", "2", "0"},
@@ -67,7 +76,7 @@ TEST(ReaderParser, OccurrenceBounds) {
   }
 }
 
-TEST(ReaderParser, LaterPartsReplaceEarlierOnes) {
+TEST_F(ReaderParser, LaterPartsReplaceEarlierOnes) {
   ASSERT_EQ(parse("option \"a\" - \"d\" default=\"a\" values=\"a\",\"b\" default = \"c\"\n"
                   "  values=\"c\" typestr=\"X\" typestr=\"Y\" optional required"),
             0);
@@ -84,7 +93,7 @@ TEST(ReaderParser, LaterPartsReplaceEarlierOnes) {
   EXPECT_TRUE(o->required_set);
 }
 
-TEST(ReaderParser, RecordTakesNameLetterLineAndFile) {
+TEST_F(ReaderParser, RecordTakesNameLetterLineAndFile) {
   char file[] = "desc.vnk";
   varnok_input_filename = file;
   ASSERT_EQ(parse("\n\noption \"long-name\" L\n\"help text\"\n  flag\n  on hidden\n"
@@ -110,7 +119,7 @@ TEST(ReaderParser, RecordTakesNameLetterLineAndFile) {
   EXPECT_FALSE(b->required_set);
 }
 
-TEST(ReaderParser, FreeTextBeforeAndAfterOptions) {
+TEST_F(ReaderParser, FreeTextBeforeAndAfterOptions) {
   ASSERT_EQ(parse("text \"t1\" text \"t2\"\n"
                   "defgroup \"g\"\n"
                   "option \"a\" a \"d\"\n"
@@ -127,7 +136,7 @@ TEST(ReaderParser, FreeTextBeforeAndAfterOptions) {
   EXPECT_EQ(current_text, nullptr);
 }
 
-TEST(ReaderParser, SectionsGroupsModesAndTexts) {
+TEST_F(ReaderParser, SectionsGroupsModesAndTexts) {
   ASSERT_EQ(parse("package \"p\" version \"1\" purpose \"pu\" usage \"us\"\n"
                   "description \"de\" versiontext \"vt\" args \"--x\" args \"--no-help\"\n"
                   "section \"S\" sectiondesc=\"SD\"\n"
@@ -163,7 +172,7 @@ TEST(ReaderParser, SectionsGroupsModesAndTexts) {
   EXPECT_EQ(current_option, option("help"));
 }
 
-TEST(ReaderParser, ResultCodes) {
+TEST_F(ReaderParser, ResultCodes) {
   EXPECT_EQ(parse(""), 0);
   EXPECT_EQ(parse("# only a comment\n\n"), 0);
   EXPECT_EQ(parse("package \"p\" package \"q\""), 1);
@@ -174,7 +183,7 @@ TEST(ReaderParser, ResultCodes) {
   EXPECT_EQ(parse("option \"a\" a"), 1);
 }
 
-TEST(ReaderParser, DescriptionSizeIsUnlimited) {
+TEST_F(ReaderParser, DescriptionSizeIsUnlimited) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += "text \"x\" section \"s\"\n";
   for (int i = 0; i < 3000; ++i) text += "option \"o" + std::to_string(i) + "\" - \"d\"\n";
@@ -188,7 +197,7 @@ struct DefaultCase {
   bool ok;
 };
 
-TEST(ReaderParser, NumericDefaults) {
+TEST_F(ReaderParser, NumericDefaults) {
   const DefaultCase cases[] = {
       {"int", "0x1F", true},      {"int", "1e5", false},      {"double", "1e5", true},
       {"int", " 7", true},        {"int", "7 ", false},       {"string", "", true},
