@@ -13,7 +13,7 @@
 
 namespace {
 
-void internal_error(const char *file, int line) {
+[[noreturn]] void internal_error(const char *file, int line) {
   std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", file, line);
   std::abort();
 }
