@@ -18,9 +18,7 @@ std::string laid_out(const char *text, unsigned from_column, unsigned second_ind
   return result;
 }
 
-bool has_argument(const varnok_option *opt) {
-  return opt->type != ARG_NO && opt->type != ARG_FLAG;
-}
+bool has_argument(const varnok_option *opt) { return opt->type != ARG_NO && opt->type != ARG_FLAG; }
 
 const char *argument_name(const varnok_option *opt) {
   if (opt->type_str) return opt->type_str;
@@ -174,8 +172,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
         entry += "\\n" + std::string(max_desc_column, ' ');
 
       std::string defval;
-      const bool has_defval =
-          opt->type == ARG_FLAG || (has_argument(opt) && opt->default_string);
+      const bool has_defval = opt->type == ARG_FLAG || (has_argument(opt) && opt->default_string);
       if (opt->type == ARG_FLAG)
         defval = opt->flagstat ? "on" : "off";
       else if (has_defval)
@@ -189,8 +186,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
       entry += desc.str();
       list->push_back(entry);
 
-      if (opt->details && generate_details)
-        list->push_back("  " + laid_out(opt->details, 2, 0));
+      if (opt->details && generate_details) list->push_back("  " + laid_out(opt->details, 2, 0));
     }
 
     if (opt->text_after) list->push_back(laid_out(opt->text_after, 0, 0));

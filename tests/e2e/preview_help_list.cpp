@@ -25,8 +25,7 @@ TEST_P(HelpListTest, Previews) {
   const ListCase &c = GetParam();
   std::vector<std::string> args = {"--no-help", "--no-version"};
   args.insert(args.end(), c.args.begin(), c.args.end());
-  e2e::Result r =
-      e2e::varnok(args, std::string("package \"p\"\nversion \"1\"\n") + c.description);
+  e2e::Result r = e2e::varnok(args, std::string("package \"p\"\nversion \"1\"\n") + c.description);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, preamble + c.entries);
@@ -85,51 +84,79 @@ const std::string values_plain = "      --on-flag" + blanks(7) + "On  (default=o
                                  "\"blue\" default=`blue')\n";
 
 const ListCase list_cases[] = {
-    {"HiddenOptionWidensColumn", hidden_wide, {"--show-help"},
+    {"HiddenOptionWidensColumn",
+     hidden_wide,
+     {"--show-help"},
      "  -s, --short" + blanks(16) + "Short one\n"},
-    {"FullHelpShowsHidden", hidden_wide, {"--show-full-help"},
+    {"FullHelpShowsHidden",
+     hidden_wide,
+     {"--show-full-help"},
      "  -s, --short" + blanks(16) + "Short one\n" + "      --wider-hidden-option  Hidden one\n"},
     {"ColumnCappedLongHeadOnOwnLine",
      "option \"a-really-long-option-name-here\" - \"Long one\" string typestr=\"VALUE\" "
      "optional\noption \"x\" x \"Ex\" optional\n",
      {"--show-help"},
-     "      --a-really-long-option-name-here=VALUE\n" + blanks(32) + "Long one\n" +
-         "  -x, --x" + blanks(23) + "Ex\n"},
+     "      --a-really-long-option-name-here=VALUE\n" + blanks(32) + "Long one\n" + "  -x, --x" +
+         blanks(23) + "Ex\n"},
     {"WidestHeadGetsTwoBlanks",
      "option \"abcdefghij\" - \"Ten\" optional\noption \"b\" b \"Bee\" int optional\n",
      {"--show-help"},
      "      --abcdefghij  Ten\n  -b, --b=INT" + blanks(7) + "Bee\n"},
-    {"HeadingsSkipHiddenSection", sections, {"--show-help"},
+    {"HeadingsSkipHiddenSection",
+     sections,
+     {"--show-help"},
      "First:\n      --one    One\n\nLast:\n      --three  Three\n"},
-    {"HeadingsOfHiddenSectionInFullHelp", sections, {"--show-full-help"},
+    {"HeadingsOfHiddenSectionInFullHelp",
+     sections,
+     {"--show-full-help"},
      "First:\n      --one    One\n\nSecret:\n  Only for the brave\n      --two    Two\n"
      "\nLast:\n      --three  Three\n"},
-    {"GroupAndModeHeadings", groups_and_modes, {"--show-help"},
+    {"GroupAndModeHeadings",
+     groups_and_modes,
+     {"--show-help"},
      "\n Group: g1\n  Pick one\n      --ga     GA\n      --plain  Plain\n      --gb     GB\n"
      "\n Group: g2\n      --gc     GC\n"
      "\n Group: g1\n  Pick one\n"
      "\n Mode: m1\n  First mode\n"},
-    {"TextsOfHiddenOptionStay", texts_around_hidden, {"--show-help"},
+    {"TextsOfHiddenOptionStay",
+     texts_around_hidden,
+     {"--show-help"},
      "Before hidden\nAfter hidden\n"},
-    {"TextsAroundShownHidden", texts_around_hidden, {"--show-full-help"},
+    {"TextsAroundShownHidden",
+     texts_around_hidden,
+     {"--show-full-help"},
      "Before hidden\n      --secret  Secret\nAfter hidden\n"},
-    {"DetailsShowHiddenToo", details, {"--show-detailed-help"},
+    {"DetailsShowHiddenToo",
+     details,
+     {"--show-detailed-help"},
      "      --seen    Seen\n  Seen details\n      --secret  Secret\n  Secret details\n"},
-    {"StrictHiddenDropsHiddenDetails", details, {"--show-detailed-help", "--strict-hidden"},
+    {"StrictHiddenDropsHiddenDetails",
+     details,
+     {"--show-detailed-help", "--strict-hidden"},
      "      --seen    Seen\n  Seen details\n"},
-    {"StrictHiddenDropsHiddenLines", details, {"--show-full-help", "--strict-hidden"},
+    {"StrictHiddenDropsHiddenLines",
+     details,
+     {"--show-full-help", "--strict-hidden"},
      "      --seen    Seen\n"},
-    {"DefaultsAndValues", values, {"--show-help"},
+    {"DefaultsAndValues",
+     values,
+     {"--show-help"},
      values_plain + "      --level=INT" + blanks(5) + "Level  (default=`3')\n" +
          "      --name=STRING" + blanks(3) + "Name\n"},
-    {"RequiredMarker", values, {"--show-help", "--show-required"},
+    {"RequiredMarker",
+     values,
+     {"--show-help", "--show-required"},
      values_plain + "      --level=INT" + blanks(5) + "Level  (default=`3') (mandatory)\n" +
          "      --name=STRING" + blanks(3) + "Name (mandatory)\n"},
-    {"OwnRequiredMarker", values, {"--show-help", "--show-required=[needed]"},
+    {"OwnRequiredMarker",
+     values,
+     {"--show-help", "--show-required=[needed]"},
      values_plain + "      --level=INT" + blanks(5) + "Level  (default=`3') [needed]\n" +
          "      --name=STRING" + blanks(3) + "Name [needed]\n"},
-    {"EscapedBackslashThenLineBreak", "option \"odd\" - \"a\\\\nb\" optional\n",
-     {"--show-help"}, "      --odd  a\\\nb\n"},
+    {"EscapedBackslashThenLineBreak",
+     "option \"odd\" - \"a\\\\nb\" optional\n",
+     {"--show-help"},
+     "      --odd  a\\\nb\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, HelpListTest, ::testing::ValuesIn(list_cases),

@@ -8,6 +8,7 @@
 namespace {
 
 // The detailed help of the tool, one entry per string.
+// clang-format off
 const std::vector<std::string> detailed_entries = {
     // 0, option help
     "  -h, --help                    Print help and exit",
@@ -96,6 +97,7 @@ const std::vector<std::string> detailed_entries = {
     // 42, text
     "\nPlease refer to the info manual for further explanations.",
 };
+// clang-format on
 
 // Indices of the details entries, which only the detailed help shows.
 const std::vector<size_t> details_entries = {10, 16, 25, 27, 30, 32};

@@ -61,12 +61,16 @@ TEST_P(UsageTest, Previews) {
 const UsageCase usage_cases[] = {
     {"Short", modes, {}, "Usage: p [OPTIONS]..."},
     {"ShortWithUnnamed", modes, {"-u"}, "Usage: p [OPTIONS]... [FILES]..."},
-    {"LongRequiredFirstModesInNameOrder", modes, {"--long-help"},
+    {"LongRequiredFirstModesInNameOrder",
+     modes,
+     {"--long-help"},
      "Usage: p -rINT|--req=INT [-o|--opt-first]\n"
      "  or : p --ma-req=STRING [--ma]\n"
      "  or : p --mb\n"
      "  or : p"},
-    {"LongUnnamedOnFirstLineOnly", modes, {"--long-help", "--unamed-opts=SRC"},
+    {"LongUnnamedOnFirstLineOnly",
+     modes,
+     {"--long-help", "--unamed-opts=SRC"},
      "Usage: p -rINT|--req=INT [-o|--opt-first] [SRC]...\n"
      "  or : p --ma-req=STRING [--ma]\n"
      "  or : p --mb\n"
@@ -74,8 +78,11 @@ const UsageCase usage_cases[] = {
     {"DescriptionUsageReplacesAll",
      "package \"p\"\nversion \"1\"\nusage \"p [FLAGS] NAME\"\n"
      "defmode \"m\"\nmodeoption \"x\" - \"x\" mode=\"m\"\n",
-     {"--long-help"}, "Usage: p [FLAGS] NAME"},
-    {"LongWrapsWithNineBlanks", wide, {"--long-help"},
+     {"--long-help"},
+     "Usage: p [FLAGS] NAME"},
+    {"LongWrapsWithNineBlanks",
+     wide,
+     {"--long-help"},
      "Usage: wrapper [-aSTRING|--alpha-option=STRING]\n"
      "         [-bSTRING|--bravo-option=STRING] [-cSTRING|--charlie-opts=STRING]\n"
      "         [-dSTRING|--delta-option=STRING]"},
@@ -90,11 +97,12 @@ TEST(PreviewTexts, PurposeUsageDescription) {
   const std::string desc_words =
       "Reads every input file once and writes one summary line per file, "
       "followed by the totals.";
-  e2e::Result r = e2e::varnok(
-      {"--show-help", "--no-help", "--no-version"},
-      "package \"p\"\nversion \"1\"\npurpose \"Count things\\nquickly\"\n"
-      "versiontext \"Not shown\"\ndescription \"" + desc_words + "\"\n"
-      "option \"all\" a \"Count all\" optional\n");
+  e2e::Result r = e2e::varnok({"--show-help", "--no-help", "--no-version"},
+                              "package \"p\"\nversion \"1\"\npurpose \"Count things\\nquickly\"\n"
+                              "versiontext \"Not shown\"\ndescription \"" +
+                                  desc_words +
+                                  "\"\n"
+                                  "option \"all\" a \"Count all\" optional\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
