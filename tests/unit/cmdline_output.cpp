@@ -47,9 +47,9 @@ std::string read_file(const std::string &path) {
 
 TEST(CmdlineDump, GivenOptionsInTableOrder) {
   Record r;
-  ASSERT_EQ(parse(r.ai, {"varnok", "--set-package=p\"q", "-g", "--show-required", "-l", "-i",
-                         "in.vnk"}),
-            0);
+  ASSERT_EQ(
+      parse(r.ai, {"varnok", "--set-package=p\"q", "-g", "--show-required", "-l", "-i", "in.vnk"}),
+      0);
   int rc = -1;
   // options not given (func-name with its default, help...) are not written;
   // values are written as typed, options without one by name alone

@@ -57,7 +57,8 @@ TEST(CmdlineSplit, WordsOfTheArgsString) {
       {"-i\t \t in.vnk", "varnok",
        [](const varnok_args_info &a) { EXPECT_EQ(str(a.input_arg), "in.vnk"); }},
       // separators at the end are not part of the last word
-      {"-F x \t ", "varnok", [](const varnok_args_info &a) { EXPECT_EQ(str(a.file_name_arg), "x"); }},
+      {"-F x \t ", "varnok",
+       [](const varnok_args_info &a) { EXPECT_EQ(str(a.file_name_arg), "x"); }},
       // quotes are ordinary characters
       {"-i 'a b' -F\"q\"", "varnok",
        [](const varnok_args_info &a) {
