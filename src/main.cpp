@@ -80,9 +80,13 @@ int main(int argc, char **argv) {
 
   const bool no_options = varnok_options.empty();
 
+  // From here on every end of the run releases the model first: the option
+  // list is destroyed at exit without its records.
+
   // Options of the description's args string replace those of the command line.
   if (current_args && cmdline_parser_string2(current_args, &args_info, "varnok", 1, 0, 0) != 0) {
     fprintf(stderr, "Error in the args specification of the input_file.\n");
+    varnok_free();
     return 1;
   }
 
@@ -131,10 +135,12 @@ int main(int argc, char **argv) {
                        args_info.show_full_help_given || args_info.show_detailed_help_given;
   if (preview && !varnok_package) {
     std::cerr << "package not defined; please specify it with --set-package" << std::endl;
+    varnok_free();
     return 1;
   }
   if (preview && !varnok_version) {
     std::cerr << "version not defined; please specify it with --set-version" << std::endl;
+    varnok_free();
     return 1;
   }
 
