@@ -15,6 +15,9 @@ function(varnok_compile_skels out_var template_dir output_dir)
   file(MAKE_DIRECTORY ${output_dir}/skels)
   set(sources)
   foreach(name ${ARGN})
+    if(NOT EXISTS ${template_dir}/${name})
+      message(FATAL_ERROR "template ${name} is listed but ${template_dir}/${name} does not exist")
+    endif()
     set(out ${output_dir}/skels/${name})
     add_custom_command(
       OUTPUT ${out}.h ${out}.cpp

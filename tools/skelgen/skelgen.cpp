@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -86,6 +87,8 @@ int main(int argc, char **argv) {
     std::cerr << path << ": " << e.what() << "\n";
     return 1;
   }
+  std::error_code ec;
+  std::filesystem::create_directories(outdir, ec);
   const std::string base = outdir + "/" + name;
   if (!write_if_changed(base + ".h", out.header) ||
       !write_if_changed(base + ".cpp", out.definition)) {
