@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 
 #include "checks.h"
@@ -109,13 +110,15 @@ std::string counter_name(const std::string &name) {
   return s;
 }
 
-template <typename Map>
-void check_counter_name(const Map &defined, const char *name, const char *bad,
+// Counter names of the groups and modes defined so far.
+std::set<std::string> group_counters;
+std::set<std::string> mode_counters;
+
+void check_counter_name(std::set<std::string> &defined, const char *name, const char *bad,
                         const char *redefined) {
   std::string canon = counter_name(name);
   if (!is_identifier_stem(canon)) fail(bad);
-  for (const auto &entry : defined)
-    if (counter_name(entry.first) == canon) fail(redefined);
+  if (!defined.insert(canon).second) fail(redefined);
 }
 
 // package, version, purpose, description, usage, versiontext.
@@ -174,7 +177,7 @@ void defgroup_statement() {
     required = tok == TOK_YES;
     last = true;
   }
-  check_counter_name(varnok_groups, name.get(), "group name cannot become a C identifier",
+  check_counter_name(group_counters, name.get(), "group name cannot become a C identifier",
                      "group redefined");
   if (varnok_add_group(name.get(), desc.get(), required)) fail("group redefined");
   if (last) next();
@@ -190,7 +193,7 @@ void defmode_statement() {
     desc = assigned_string();
     last = true;
   }
-  check_counter_name(varnok_modes, name.get(), "mode name cannot become a C identifier",
+  check_counter_name(mode_counters, name.get(), "mode name cannot become a C identifier",
                      "mode redefined");
   if (varnok_add_mode(name.get(), desc.get())) fail("mode redefined");
   if (last) next();
@@ -392,6 +395,16 @@ void statement() {
 }
 
 }  // namespace
+
+void varnok_parser_reset() {
+  group_counters.clear();
+  mode_counters.clear();
+  tok = 0;
+  tok_str.reset();
+  current_option = nullptr;
+  varnok_package_given = varnok_version_given = varnok_purpose_given = 0;
+  varnok_description_given = varnok_usage_given = varnok_versiontext_given = 0;
+}
 
 multiple_size::multiple_size(const char *a, const char *b) : min(dup(a)), max(dup(b)) {}
 

@@ -106,5 +106,7 @@ void varnok_scan_memory(const char *data, size_t len);
    empty line text, normal state, standard input, no statement seen. The
    option model itself is not touched. */
 void varnok_reader_reset(void);
+/* The parser's part of varnok_reader_reset. */
+void varnok_parser_reset(void);
 
 #endif

@@ -447,7 +447,5 @@ void varnok_reader_reset(void) {
   linebuf[0] = '\0';
   varnok_count_line = 1;
   yylloc = YYLTYPE{1, 1, 1, 1};
-  current_option = nullptr;
-  varnok_package_given = varnok_version_given = varnok_purpose_given = 0;
-  varnok_description_given = varnok_usage_given = varnok_versiontext_given = 0;
+  varnok_parser_reset();
 }

@@ -187,8 +187,10 @@ TEST_F(ReaderParser, DescriptionSizeIsUnlimited) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += "text \"x\" section \"s\"\n";
   for (int i = 0; i < 3000; ++i) text += "option \"o" + std::to_string(i) + "\" - \"d\"\n";
+  for (int i = 0; i < 20000; ++i) text += "defgroup \"g-" + std::to_string(i) + "\" no\n";
   EXPECT_EQ(parse(text), 0);
   EXPECT_EQ(varnok_options.size(), 3000u);
+  EXPECT_EQ(varnok_groups.size(), 20000u);
 }
 
 struct DefaultCase {
