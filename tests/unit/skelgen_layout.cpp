@@ -29,9 +29,9 @@ TEST(SkelgenLayout, GenerateString) {
       {"", 4, ""},
       {"a\nb", 0, "a\nb"},
       {"a\nb", 3, "a\n   b"},
-      {"a\n", 2, "a\n"},             // no blanks after a last newline
-      {"a\n\nb", 2, "a\n  \n  b"},   // the empty line receives the blanks
-      {"a\rb\nc", 1, "a\rb\n c"},    // a carriage return is an ordinary character
+      {"a\n", 2, "a\n"},            // no blanks after a last newline
+      {"a\n\nb", 2, "a\n  \n  b"},  // the empty line receives the blanks
+      {"a\rb\nc", 1, "a\rb\n c"},   // a carriage return is an ordinary character
       {"one line", 5, "one line"},
   };
   for (const Row &r : rows) {
@@ -165,8 +165,7 @@ TEST(SkelgenLayout, Conditions) {
       {false, false, "x", 0, "off other\neither\nouter-else\nmid  tail\n"},
       {true, false, "x", 0, "on other\nboth\neither\nnot-other\nmid one\ntwo tail\n"},
       // Newlines inside branches are followed by the indent too.
-      {true, false, "PACKAGE", 2,
-       "on fallback\n  both\n  not-other\n  mid one\n  two tail\n  "},
+      {true, false, "PACKAGE", 2, "on fallback\n  both\n  not-other\n  mid one\n  two tail\n  "},
   };
   for (const Row &r : rows) {
     t_cond_gen_class c;

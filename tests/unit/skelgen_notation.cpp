@@ -56,12 +56,19 @@ TEST(SkelgenNotation, DeclarationOrder) {
   skelgen::ClassText c = skelgen::emit_class(
       "t", skelgen::parse_template("$b$$_x$$Z$$a_b$$ab$$if Q$$end$\n$hook zeta$\n$hook alpha$\n"));
   const std::vector<std::string> in_order = {
-      "bool Q;", "std::string Z;", "std::string _x;", "std::string a_b;", "std::string ab;",
-      "std::string alpha;", "std::string b;", "std::string zeta;",
+      "bool Q;",
+      "std::string Z;",
+      "std::string _x;",
+      "std::string a_b;",
+      "std::string ab;",
+      "std::string alpha;",
+      "std::string b;",
+      "std::string zeta;",
       "virtual ~t_gen_class",
       "virtual void generate_alpha (std::ostream &stream, unsigned int indent) = 0;",
       "virtual void generate_zeta (std::ostream &stream, unsigned int indent) = 0;",
-      "void set_Q (bool value)", "void set_Z (const std::string &value)",
+      "void set_Q (bool value)",
+      "void set_Z (const std::string &value)",
       "void generate_t (std::ostream &stream, unsigned int indent);"};
   size_t at = 0;
   for (const std::string &piece : in_order) {

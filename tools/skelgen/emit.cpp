@@ -26,6 +26,7 @@ const char *kind_word(FieldKind k) {
 }
 
 const std::set<std::string> &cxx_keywords() {
+  // clang-format off
   static const std::set<std::string> words = {
       "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break",
       "case", "catch", "char", "char16_t", "char32_t", "class", "compl", "const", "constexpr",
@@ -37,6 +38,7 @@ const std::set<std::string> &cxx_keywords() {
       "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
       "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
       "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+  // clang-format on
   return words;
 }
 
@@ -50,8 +52,9 @@ class Fields {
       kinds_[name] = kind;
       if (kind == FieldKind::HookText) hooks_.insert(name);
     } else if (it->second != kind) {
-      throw TemplateError(line, 1, "'" + name + "' is used as " + kind_word(kind) +
-                                       " and as " + kind_word(it->second));
+      throw TemplateError(
+          line, 1,
+          "'" + name + "' is used as " + kind_word(kind) + " and as " + kind_word(it->second));
     }
   }
 
@@ -125,9 +128,7 @@ std::string literal(const std::string &s) {
   return out + "\"";
 }
 
-std::string with_column(unsigned k) {
-  return k == 0 ? "indent" : "indent + " + std::to_string(k);
-}
+std::string with_column(unsigned k) { return k == 0 ? "indent" : "indent + " + std::to_string(k); }
 
 std::string cond_expr(const Cond &c) {
   switch (c.kind) {
@@ -160,8 +161,7 @@ bool uses_indent_str(const std::vector<Node> &nodes) {
 bool uses_indent(const std::vector<Node> &nodes) {
   for (const Node &n : nodes) {
     if (n.kind != Node::Text && n.kind != Node::If) return true;
-    if (n.kind == Node::If && (uses_indent(n.then_nodes) || uses_indent(n.else_nodes)))
-      return true;
+    if (n.kind == Node::If && (uses_indent(n.then_nodes) || uses_indent(n.else_nodes))) return true;
   }
   return false;
 }
@@ -187,16 +187,15 @@ class BodyWriter {
           out_ << pad << "stream << '\\n' << indent_str;\n";
           break;
         case Node::Insert:
-          out_ << pad << "generate_string(this->" << n.text << ", stream, "
-               << with_column(n.column) << ");\n";
+          out_ << pad << "generate_string(this->" << n.text << ", stream, " << with_column(n.column)
+               << ");\n";
           break;
         case Node::Hook:
           out_ << pad << "if (!this->" << n.text << ".empty())\n"
                << pad << "  generate_string(this->" << n.text << ", stream, "
                << with_column(n.column) << ");\n"
                << pad << "else\n"
-               << pad << "  generate_" << n.text << "(stream, " << with_column(n.column)
-               << ");\n";
+               << pad << "  generate_" << n.text << "(stream, " << with_column(n.column) << ");\n";
           break;
         case Node::HookLines:
           // A hook text set in place of the hook is written as the hook's lines
@@ -206,8 +205,7 @@ class BodyWriter {
                << pad << "  generate_string(this->" << n.text << ", stream, "
                << with_column(n.column) << ");\n"
                << pad << "} else {\n"
-               << pad << "  generate_" << n.text << "(stream, " << with_column(n.column)
-               << ");\n"
+               << pad << "  generate_" << n.text << "(stream, " << with_column(n.column) << ");\n"
                << pad << "}\n"
                << pad << "stream << indent_str;\n";
           break;
@@ -278,7 +276,8 @@ ClassText emit_class(const std::string &name, const std::vector<Node> &nodes) {
   if (has_hooks) {
     h << "\n  virtual ~" << cls << " () {}\n\n";
     for (const std::string &hook : fields.hooks())
-      h << "  virtual void generate_" << hook << " (std::ostream &stream, unsigned int indent) = 0;\n";
+      h << "  virtual void generate_" << hook
+        << " (std::ostream &stream, unsigned int indent) = 0;\n";
   }
   if (has_fields) {
     h << "\n  static void generate_string (const std::string &s, std::ostream &stream,"
@@ -298,10 +297,12 @@ ClassText emit_class(const std::string &name, const std::vector<Node> &nodes) {
     << ": edit the template, not this file.\n"
     << "#include \"skels/" << name << ".h\"\n\n";
   if (has_fields)
-    d << "void\n" << cls
+    d << "void\n"
+      << cls
       << "::generate_string (const std::string &s, std::ostream &stream, unsigned int indent)\n"
       << generate_string_body << "\n";
-  d << "void\n" << cls << "::generate_" << name << " (std::ostream &stream, unsigned int "
+  d << "void\n"
+    << cls << "::generate_" << name << " (std::ostream &stream, unsigned int "
     << (uses_indent(nodes) || uses_indent_str(nodes) ? "indent" : "/* indent */") << ")\n{\n";
   if (uses_indent_str(nodes)) d << "  const std::string indent_str (indent, ' ');\n\n";
   BodyWriter(d).write(nodes, 1);

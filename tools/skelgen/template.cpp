@@ -15,8 +15,8 @@ struct Tok {
   std::string s;
   Cond cond;
   int line = 0, col = 0;
-  int lline = 0;      // logical line (continuations joined)
-  int branch_k = -1;  // If, Else: blanks that begin the branch's text before a directive
+  int lline = 0;        // logical line (continuations joined)
+  int branch_k = -1;    // If, Else: blanks that begin the branch's text before a directive
   unsigned blanks = 0;  // HookLines: the blanks that begin its line
   bool dropped = false;
 };
@@ -369,9 +369,9 @@ class TreeBuilder {
     std::vector<Node> nodes = sequence();
     if (pos_ < toks_.size()) {
       const Tok &t = toks_[pos_];
-      throw TemplateError(t.line, t.col,
-                          std::string("'") + (t.kind == Tok::Else ? "else" : "end") +
-                              "' without 'if'");
+      throw TemplateError(
+          t.line, t.col,
+          std::string("'") + (t.kind == Tok::Else ? "else" : "end") + "' without 'if'");
     }
     return nodes;
   }
@@ -411,16 +411,14 @@ class TreeBuilder {
           branches_.emplace_back(t.lline, t.branch_k);
           n.then_nodes = sequence();
           branches_.pop_back();
-          if (pos_ >= toks_.size())
-            throw TemplateError(t.line, t.col, "'if' without 'end'");
+          if (pos_ >= toks_.size()) throw TemplateError(t.line, t.col, "'if' without 'end'");
           if (toks_[pos_].kind == Tok::Else) {
             const Tok &e = toks_[pos_++];
             n.has_else = true;
             branches_.emplace_back(e.lline, e.branch_k);
             n.else_nodes = sequence();
             branches_.pop_back();
-            if (pos_ >= toks_.size())
-              throw TemplateError(t.line, t.col, "'if' without 'end'");
+            if (pos_ >= toks_.size()) throw TemplateError(t.line, t.col, "'if' without 'end'");
             if (toks_[pos_].kind == Tok::Else)
               throw TemplateError(toks_[pos_].line, toks_[pos_].col, "second 'else' of one 'if'");
           }

@@ -12,15 +12,15 @@ namespace skelgen {
 // A mistake in a template text, with the line and column where it was found.
 struct TemplateError : std::runtime_error {
   TemplateError(int line, int col, const std::string &what)
-      : std::runtime_error("line " + std::to_string(line) + ", column " +
-                           std::to_string(col) + ": " + what) {}
+      : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(col) +
+                           ": " + what) {}
 };
 
 struct Cond {
   enum Kind { Switch, Equal, NotEqual, Not, And, Or };
   Kind kind = Switch;
-  std::string name;  // Switch, Equal, NotEqual: the field
-  std::string text;  // Equal, NotEqual: the text compared with
+  std::string name;         // Switch, Equal, NotEqual: the field
+  std::string text;         // Equal, NotEqual: the text compared with
   std::vector<Cond> parts;  // Not: one; And, Or: two or more, left to right
 };
 
@@ -36,10 +36,10 @@ struct Node {
   Kind kind = Text;
   std::string text;     // Text: the characters; Insert, Hook, HookLines: the name
   unsigned column = 0;  // Insert, Hook, HookLines: the insertion column k
-  Cond cond;                             // If
+  Cond cond;            // If
   std::vector<Node> then_nodes, else_nodes;  // If
-  bool has_else = false;                 // If
-  int line = 0;                          // where it stands in the template
+  bool has_else = false;                     // If
+  int line = 0;                              // where it stands in the template
 };
 
 // Parses a template text; throws TemplateError.
