@@ -109,4 +109,16 @@ TEST(DriverModel, JoinedCommandLineGoesIntoTheSourceBanner) {
   }
 }
 
+TEST(DriverModel, SetPackageAndVersionReachTheGeneratedHeader) {
+  std::string dir = e2e::fresh_dir("driver_overrides");
+  e2e::Result r = e2e::varnok({"--set-package", "other", "--set-version", "3"},
+                              "package \"mine\"\nversion \"1\"\noption \"a\" a \"A\" optional\n",
+                              dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string header = e2e::read_file(dir + "/cmdline.h");
+  EXPECT_NE(header.find("#define CMDLINE_PARSER_PACKAGE \"other\"\n"), std::string::npos);
+  EXPECT_NE(header.find("#define CMDLINE_PARSER_VERSION \"3\"\n"), std::string::npos);
+  EXPECT_EQ(header.find("\"mine\""), std::string::npos);
+}
+
 }  // namespace
