@@ -37,8 +37,8 @@ void close_section() {
 // record that could not be created is left out.
 static void push_automatic(const char *long_opt, char short_opt, const char *desc) {
   varnok_option *opt = nullptr;
-  if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr,
-                           nullptr, nullptr, nullptr, 0, 0) == 0 &&
+  if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, 0, 0) == 0 &&
       opt)
     varnok_options.push_front(opt);
 }
@@ -53,8 +53,7 @@ void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
   if (taken != 2 && !no_version && !name_taken("version"))
     push_automatic("version", taken == 0 ? 'V' : '-', "Print version and exit");
 
-  if (!no_help && !strict_hidden && has_hidden_options() &&
-      varnok_has_option("full-help", 0) == 0)
+  if (!no_help && !strict_hidden && has_hidden_options() && varnok_has_option("full-help", 0) == 0)
     push_automatic("full-help", '-', "Print help, including hidden options, and exit");
 
   if (!no_help && has_options_with_details(strict_hidden) &&

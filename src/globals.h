@@ -40,10 +40,10 @@ extern char *varnok_usage;
 extern char *varnok_versiontext;
 
 // Parse state.
-extern char *current_section;       // owned
-extern char *current_section_desc;  // owned
-extern char *current_text;          // owned; pending free text
-extern char *current_args;          // owned; the description's args string
+extern char *current_section;          // owned
+extern char *current_section_desc;     // owned
+extern char *current_text;             // owned; pending free text
+extern char *current_args;             // owned; the description's args string
 extern varnok_option *current_option;  // last record of an `option` statement
 extern char *varnok_input_filename;    // null when reading standard input
 extern int varnok_count_line;          // current description line, from 1
@@ -82,13 +82,12 @@ int varnok_add_option(varnok_option *n);
 
 // Builds a record for an option defined outside the description. The letter
 // '-' means none. On failure `n` is null and nothing stays allocated.
-int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt,
-                         const char *desc, int type, int flagstat, int required,
-                         const char *default_value, const char *group_value,
-                         const char *mode_value, const char *type_str,
+int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt, const char *desc,
+                         int type, int flagstat, int required, const char *default_value,
+                         const char *group_value, const char *mode_value, const char *type_str,
                          const AcceptedValues *acceptedvalues, int multiple, int argoptional);
 
-// Releases the package text and every option record.
+// Releases the package text and every option record with what it owns.
 void varnok_free();
 
 // Variable names: long name with '.' and '-' turned into '_'.

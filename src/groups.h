@@ -5,8 +5,8 @@
 #include <string>
 
 struct Group {
-  std::string desc;      // empty when the group has no description
-  bool required = false; // one option of the group must be given
+  std::string desc;       // empty when the group has no description
+  bool required = false;  // one option of the group must be given
 
   Group() {}
   Group(const std::string &d, bool r) : desc(d), required(r) {}

@@ -29,16 +29,16 @@ int varnok_count_line = 1;
 bool default_to_optional = false;
 
 const char *arg_type_constants[ARG_TYPE_COUNT] = {
-    "ARG_NO",  "ARG_FLAG",   "ARG_STRING",     "ARG_INT",      "ARG_SHORT", "ARG_LONG",
+    "ARG_NO",    "ARG_FLAG",   "ARG_STRING",     "ARG_INT",      "ARG_SHORT", "ARG_LONG",
     "ARG_FLOAT", "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM"};
-const char *arg_names[ARG_TYPE_COUNT] = {nullptr, nullptr,  "STRING",     "INT",
-                                         "SHORT", "LONG",   "FLOAT",      "DOUBLE",
+const char *arg_names[ARG_TYPE_COUNT] = {nullptr,      nullptr,    "STRING", "INT",
+                                         "SHORT",      "LONG",     "FLOAT",  "DOUBLE",
                                          "LONGDOUBLE", "LONGLONG", "ENUM"};
-const char *arg_types[ARG_TYPE_COUNT] = {nullptr, "int",    "char *",      "int",
-                                         "short", "long",   "float",       "double",
+const char *arg_types[ARG_TYPE_COUNT] = {nullptr,       "int",           "char *", "int",
+                                         "short",       "long",          "float",  "double",
                                          "long double", "long long int", "enum"};
-const char *arg_types_names[ARG_TYPE_COUNT] = {nullptr, "int",   "string",     "int",
-                                               "short", "long",  "float",      "double",
+const char *arg_types_names[ARG_TYPE_COUNT] = {nullptr,      "int",      "string", "int",
+                                               "short",      "long",     "float",  "double",
                                                "longdouble", "longlong", "int"};
 
 // A copy of `s`, or null when `s` is null or memory runs out.
@@ -108,7 +108,9 @@ int varnok_has_option(const char *long_opt, char short_opt) {
   return 0;
 }
 
-int varnok_has_option(varnok_option *opt) { return varnok_has_option(opt->long_opt, opt->short_opt); }
+int varnok_has_option(varnok_option *opt) {
+  return varnok_has_option(opt->long_opt, opt->short_opt);
+}
 
 int varnok_add_option(varnok_option *n) {
   int res = varnok_has_option(n);
@@ -120,10 +122,10 @@ int varnok_add_option(varnok_option *n) {
 // Releases a record and every string it holds. `filename` is shared and
 // stays.
 static void release_record(varnok_option *p) {
-  char **owned[] = {&p->long_opt,     &p->desc,         &p->var_arg,      &p->default_string,
-                    &p->group_value,  &p->group_desc,   &p->mode_value,   &p->mode_desc,
-                    &p->multiple_min, &p->multiple_max, &p->type_str,     &p->section,
-                    &p->section_desc, &p->dependon,     &p->text_before,  &p->text_after,
+  char **owned[] = {&p->long_opt,     &p->desc,         &p->var_arg,     &p->default_string,
+                    &p->group_value,  &p->group_desc,   &p->mode_value,  &p->mode_desc,
+                    &p->multiple_min, &p->multiple_max, &p->type_str,    &p->section,
+                    &p->section_desc, &p->dependon,     &p->text_before, &p->text_after,
                     &p->details};
   for (char **s : owned) free(*s);
   delete p->acceptedvalues;
@@ -192,18 +194,17 @@ static int fill_created_option(varnok_option *n, const char *long_opt, char shor
   return 0;
 }
 
-int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt,
-                         const char *desc, int type, int flagstat, int required,
-                         const char *default_value, const char *group_value,
-                         const char *mode_value, const char *type_str,
+int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt, const char *desc,
+                         int type, int flagstat, int required, const char *default_value,
+                         const char *group_value, const char *mode_value, const char *type_str,
                          const AcceptedValues *acceptedvalues, int multiple, int argoptional) {
   n = nullptr;
   if (!long_opt || !*long_opt || !desc) return ERR_INTERNAL;
   varnok_option *rec = new (std::nothrow) varnok_option;
   if (!rec) return ERR_NO_MEMORY;
-  int res = fill_created_option(rec, long_opt, short_opt, desc, type, flagstat, required,
-                                default_value, group_value, mode_value, type_str,
-                                acceptedvalues, multiple, argoptional);
+  int res =
+      fill_created_option(rec, long_opt, short_opt, desc, type, flagstat, required, default_value,
+                          group_value, mode_value, type_str, acceptedvalues, multiple, argoptional);
   if (res != 0) {
     // A failed creation leaves the accepted values with the caller.
     rec->acceptedvalues = nullptr;

@@ -31,37 +31,48 @@ struct AutoCase {
 };
 
 const AutoCase cases[] = {
-    {"HiddenOptionAddsFullHelp", wide + "option \"h2\" - \"Hidden\" hidden optional\n",
+    {"HiddenOptionAddsFullHelp",
+     wide + "option \"h2\" - \"Hidden\" hidden optional\n",
      {"--show-full-help"},
      help_h + full_help + version_v + wide_line + "      --h2" + blanks(22) + "Hidden\n"},
-    {"PlainHelpLeavesHiddenOut", wide + "option \"h2\" - \"Hidden\" hidden optional\n",
-     {"--show-help"}, help_h + full_help + version_v + wide_line},
+    {"PlainHelpLeavesHiddenOut",
+     wide + "option \"h2\" - \"Hidden\" hidden optional\n",
+     {"--show-help"},
+     help_h + full_help + version_v + wide_line},
     {"TakenLettersAreLeftOff",
      "option \"a-rather-long-option-name\" h \"Long\" optional\n"
      "option \"verbose\" V \"Verbose\" optional\n",
      {"--show-help"},
      help_none + version_none + "  -h, --a-rather-long-option-name\n" + blanks(32) + "Long\n" +
          "  -V, --verbose" + blanks(17) + "Verbose\n"},
-    {"VisibleDetailsAddDetailedHelp", wide + "option \"d\" - \"D\" optional details=\"more\"\n",
+    {"VisibleDetailsAddDetailedHelp",
+     wide + "option \"d\" - \"D\" optional details=\"more\"\n",
      {"--show-detailed-help"},
      help_h + detailed_help + version_v + wide_line + "      --d" + blanks(23) + "D\n" +
          "  more\n"},
     {"StrictHiddenIgnoresHiddenDetails",
      wide + "option \"h2\" - \"Hidden\" hidden optional details=\"more\"\n",
-     {"--strict-hidden", "--show-detailed-help"}, help_h + version_v + wide_line},
-    {"HiddenDetailsAddBoth", wide + "option \"h2\" - \"Hidden\" hidden optional details=\"x\"\n",
-     {"--show-help"}, help_h + detailed_help + full_help + version_v + wide_line},
-    {"NoHelpInArgsString", "args \"--no-help\"\n" + wide +
-                               "option \"h2\" - \"Hidden\" hidden optional details=\"x\"\n",
-     {"--show-help"}, version_v + wide_line},
+     {"--strict-hidden", "--show-detailed-help"},
+     help_h + version_v + wide_line},
+    {"HiddenDetailsAddBoth",
+     wide + "option \"h2\" - \"Hidden\" hidden optional details=\"x\"\n",
+     {"--show-help"},
+     help_h + detailed_help + full_help + version_v + wide_line},
+    {"NoHelpInArgsString",
+     "args \"--no-help\"\n" + wide + "option \"h2\" - \"Hidden\" hidden optional details=\"x\"\n",
+     {"--show-help"},
+     version_v + wide_line},
     {"NoVersion", wide, {"--no-version", "--show-help"}, help_h + wide_line},
-    {"TrailingTextWithoutOptionsGoesToVersion", "text \"Bye\"\n", {"--show-help"},
+    {"TrailingTextWithoutOptionsGoesToVersion",
+     "text \"Bye\"\n",
+     {"--show-help"},
      "  -h, --help" + blanks(5) + "Print help and exit\n" + "  -V, --version" + blanks(2) +
          "Print version and exit\n" + "Bye\n"},
     {"TrailingTextGoesToTheLastOption",
      "defgroup \"g\"\ngroupoption \"a-rather-long-option-name\" - \"Long\" group=\"g\"\n"
      "text \"Bye\"\n",
-     {"--show-help"}, help_h + version_v + "\n Group: g\n" + wide_line + "Bye\n"},
+     {"--show-help"},
+     help_h + version_v + "\n Group: g\n" + wide_line + "Bye\n"},
 };
 
 class AutomaticOptions : public ::testing::TestWithParam<AutoCase> {};

@@ -52,8 +52,8 @@ TEST(DriverModel, ArgsStringReplacesCommandLineValues) {
 }
 
 TEST(DriverModel, BadArgsStringFails) {
-  e2e::Result r = e2e::varnok({"--show-version"},
-                              "package \"p\"\nversion \"1\"\nargs \"--no-such-option\"\n");
+  e2e::Result r =
+      e2e::varnok({"--show-version"}, "package \"p\"\nversion \"1\"\nargs \"--no-such-option\"\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   const std::string tail = "Error in the args specification of the input_file.\n";
@@ -99,10 +99,10 @@ TEST(DriverModel, JoinedCommandLineGoesIntoTheSourceBanner) {
   };
   for (const auto &c : cases) {
     std::string dir = e2e::fresh_dir("driver_banner");
-    e2e::Result r = e2e::varnok({"-F", "out", "--long-help"},
-                                "package \"p\"\nversion \"1\"\n" + c.args_stmt +
-                                    "option \"a\" a \"an option\" optional\n",
-                                dir);
+    e2e::Result r = e2e::varnok(
+        {"-F", "out", "--long-help"},
+        "package \"p\"\nversion \"1\"\n" + c.args_stmt + "option \"a\" a \"an option\" optional\n",
+        dir);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string source = e2e::read_file(dir + "/out.c");
     EXPECT_NE(source.find("  " + std::string(VARNOK_BIN) + c.line), std::string::npos) << source;
@@ -111,9 +111,9 @@ TEST(DriverModel, JoinedCommandLineGoesIntoTheSourceBanner) {
 
 TEST(DriverModel, SetPackageAndVersionReachTheGeneratedHeader) {
   std::string dir = e2e::fresh_dir("driver_overrides");
-  e2e::Result r = e2e::varnok({"--set-package", "other", "--set-version", "3"},
-                              "package \"mine\"\nversion \"1\"\noption \"a\" a \"A\" optional\n",
-                              dir);
+  e2e::Result r =
+      e2e::varnok({"--set-package", "other", "--set-version", "3"},
+                  "package \"mine\"\nversion \"1\"\noption \"a\" a \"A\" optional\n", dir);
   ASSERT_EQ(r.status, 0) << r.err;
   std::string header = e2e::read_file(dir + "/cmdline.h");
   EXPECT_NE(header.find("#define CMDLINE_PARSER_PACKAGE \"other\"\n"), std::string::npos);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_util.h"
 #include "../../src/settings.h"
+#include "e2e/e2e_util.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(DriverRun, OwnAnswersEndTheRunBeforeInput) {
 TEST(DriverRun, DetailedHelpAddsTheDetails) {
   e2e::Result plain = e2e::varnok({"--help"});
   e2e::Result detailed = e2e::varnok({"--detailed-help"});
-  const std::string detail = "  if this option is not specified, the files are generated in the current\n";
+  const std::string detail =
+      "  if this option is not specified, the files are generated in the current\n";
   EXPECT_EQ(plain.out.find(detail), std::string::npos);
   EXPECT_NE(detailed.out.find(detail), std::string::npos);
   EXPECT_TRUE(ends_with(detailed.out, help_tail));
@@ -68,9 +69,11 @@ TEST(DriverRun, Failures) {
       {{"-i"}, "", "Run varnok --help to see the list of options.\n"},
       {{"-i", "a", "-i", "b"}, "", "Run varnok --help to see the list of options.\n"},
       {{"--show-help"}, "", "package not defined; please specify it with --set-package\n"},
-      {{"--show-full-help", "--set-version", "1"}, "",
+      {{"--show-full-help", "--set-version", "1"},
+       "",
        "package not defined; please specify it with --set-package\n"},
-      {{"--show-version", "--set-package", "p"}, "",
+      {{"--show-version", "--set-package", "p"},
+       "",
        "version not defined; please specify it with --set-version\n"},
   };
   for (const auto &c : cases) {

@@ -127,9 +127,23 @@ TEST_F(Model, CreateOptionResultCodes) {
       {"int default float", "x", "d", ARG_INT, "1e5", nullptr, nullptr, {}, ERR_INVALID_DEFAULT},
       {"double default", "x", "d", ARG_DOUBLE, "1e5", nullptr, nullptr, {}, 0},
       {"default in values", "x", "d", ARG_STRING, "b", nullptr, nullptr, {"a", "b"}, 0},
-      {"default not in values", "x", "d", ARG_STRING, "c", nullptr, nullptr, {"a", "b"},
+      {"default not in values",
+       "x",
+       "d",
+       ARG_STRING,
+       "c",
+       nullptr,
+       nullptr,
+       {"a", "b"},
        ERR_INVALID_DEFAULT},
-      {"non-numeric values", "x", "d", ARG_INT, nullptr, nullptr, nullptr, {"1", "two"},
+      {"non-numeric values",
+       "x",
+       "d",
+       ARG_INT,
+       nullptr,
+       nullptr,
+       nullptr,
+       {"1", "two"},
        ERR_INVALID_NUMERIC},
       {"numeric values", "x", "d", ARG_INT, "2", nullptr, nullptr, {"1", "2"}, 0},
   };
@@ -173,8 +187,8 @@ TEST_F(Model, CreateOptionCopiesGroupModeAndSection) {
   varnok_set_section(nullptr, nullptr);
   varnok_option *in_mode = nullptr;
   AcceptedValues *vals = values_of({"p", "q"});
-  ASSERT_EQ(varnok_create_option(in_mode, "b", 'b', "d", ARG_NO, 0, 1, "q", nullptr, "m", "T",
-                                 vals, 1, 1),
+  ASSERT_EQ(varnok_create_option(in_mode, "b", 'b', "d", ARG_NO, 0, 1, "q", nullptr, "m", "T", vals,
+                                 1, 1),
             0);
   varnok_add_option(in_mode);
   EXPECT_EQ(in_mode->short_opt, 'b');
@@ -248,7 +262,10 @@ TEST_F(Model, RequiredIsDefaultedUnlessFixed) {
     bool to_optional;
     int expected;
   } cases[] = {
-      {false, 0, false, 1}, {false, 1, true, 0}, {true, 0, false, 0}, {true, 1, true, 1},
+      {false, 0, false, 1},
+      {false, 1, true, 0},
+      {true, 0, false, 0},
+      {true, 1, true, 1},
   };
   for (const auto &c : cases) {
     reset_model();
