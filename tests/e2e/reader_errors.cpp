@@ -27,9 +27,11 @@ std::string opt_err(int line, const std::string &message) {
   return "varnok:" + std::to_string(line) + ": " + message + "\n";
 }
 
+// Each case runs in its own directory, named after the test and the case.
 void run_cases(const std::vector<Case> &cases, const std::vector<std::string> &args = {}) {
+  const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
   for (const Case &c : cases) {
-    std::string dir = e2e::fresh_dir("reader_" + c.name);
+    std::string dir = e2e::fresh_dir("reader_" + test + "_" + c.name);
     e2e::Result r = e2e::varnok(args, c.input, dir);
     EXPECT_EQ(r.err, c.err) << c.name;
     EXPECT_EQ(r.status, c.status) << c.name;
