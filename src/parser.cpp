@@ -131,7 +131,8 @@ void text_statement(int &given, int (*define)(char *), const char *redefined) {
   next();
 }
 
-void text_part() {
+// text: after an option it goes to that option's text after, else it is pending.
+void free_text_statement() {
   next();
   owned_str s = take_string();
   if (current_option) {
@@ -376,7 +377,7 @@ void statement() {
       section_statement();
       break;
     case TOK_TEXT:
-      text_part();
+      free_text_statement();
       break;
     case TOK_DEFGROUP:
       defgroup_statement();
