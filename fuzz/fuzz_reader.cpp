@@ -20,9 +20,9 @@ void release_model() {
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();
-  for (char **s : {&varnok_package, &varnok_version, &varnok_purpose, &varnok_description,
-                   &varnok_usage, &varnok_versiontext, &current_section,
-                   &current_section_desc, &current_text, &current_args})
+  for (char **s :
+       {&varnok_package, &varnok_version, &varnok_purpose, &varnok_description, &varnok_usage,
+        &varnok_versiontext, &current_section, &current_section_desc, &current_text, &current_args})
     release(*s);
 }
 

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
+#include "cmdline.h"
 #include "globals.h"
 #include "parser.h"
-#include "cmdline.h"
 
 // The driver owns the tool's parsed command line; this empty stand-in lets
 // programs without the driver (the unit tests) link the checks.
@@ -112,11 +112,9 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
   if (!n->long_opt || !*n->long_opt || !n->desc) return ERR_INTERNAL;
 
   bool help_allowed = no_help_given() || string_contains(current_args, "--no-help");
-  bool version_allowed =
-      no_version_given() || string_contains(current_args, "--no-version");
+  bool version_allowed = no_version_given() || string_contains(current_args, "--no-version");
   if (!help_allowed && std::strcmp(n->long_opt, "help") == 0) return ERR_HELP_REDEFINED;
-  if (!version_allowed && std::strcmp(n->long_opt, "version") == 0)
-    return ERR_VERSION_REDEFINED;
+  if (!version_allowed && std::strcmp(n->long_opt, "version") == 0) return ERR_VERSION_REDEFINED;
 
   n->section = dup_or_null(current_section);
   n->section_desc = dup_or_null(current_section_desc);
@@ -166,8 +164,7 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
       return ERR_INVALID_DEFAULT;
   }
 
-  if (n->acceptedvalues && !check_values(n->acceptedvalues, n->type))
-    return ERR_INVALID_NUMERIC;
+  if (n->acceptedvalues && !check_values(n->acceptedvalues, n->type)) return ERR_INVALID_NUMERIC;
 
   // The bounds are compared with 32-bit counters in the generated code.
   if (n->multiple && (!bound_fits(n->multiple_min) || !bound_fits(n->multiple_max)))
@@ -212,8 +209,9 @@ bool check_c_names() {
     } else {
       auto seen = first_with.emplace(var, opt->long_opt);
       if (!seen.second) {
-        yyerror(opt, ("option name clashes with option '" + std::string(seen.first->second) +
-                      "'").c_str());
+        yyerror(
+            opt,
+            ("option name clashes with option '" + std::string(seen.first->second) + "'").c_str());
         result = false;
       }
     }
@@ -248,8 +246,7 @@ void check_result(int o, varnok_option *opt) {
       message = "not enough memory";
       break;
     case ERR_LONG_REDEFINED:
-      message = std::string("long option redefined '") + (opt->long_opt ? opt->long_opt : "") +
-                "'";
+      message = std::string("long option redefined '") + (opt->long_opt ? opt->long_opt : "") + "'";
       break;
     case ERR_SHORT_REDEFINED:
       message = std::string("short option redefined '") + opt->short_opt + "'";

@@ -2,6 +2,8 @@
 // entering each statement into the option model as soon as it is complete.
 // One token of lookahead is read only where a statement could go on, so that
 // an error message names the token the reader has actually reached.
+#include "parser.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,7 +13,6 @@
 
 #include "checks.h"
 #include "globals.h"
-#include "parser.h"
 
 int varnok_package_given = 0;
 int varnok_version_given = 0;
@@ -30,10 +31,10 @@ typedef std::unique_ptr<char, free_deleter> owned_str;
 // Releases a record that never reached the option list.
 struct record_deleter {
   void operator()(varnok_option *p) const {
-    char *owned[] = {p->long_opt,     p->desc,         p->var_arg,      p->default_string,
-                     p->group_value,  p->group_desc,   p->mode_value,   p->mode_desc,
-                     p->multiple_min, p->multiple_max, p->type_str,     p->section,
-                     p->section_desc, p->dependon,     p->text_before,  p->text_after,
+    char *owned[] = {p->long_opt,     p->desc,         p->var_arg,     p->default_string,
+                     p->group_value,  p->group_desc,   p->mode_value,  p->mode_desc,
+                     p->multiple_min, p->multiple_max, p->type_str,    p->section,
+                     p->section_desc, p->dependon,     p->text_before, p->text_after,
                      p->details};
     for (char *s : owned) std::free(s);
     delete p->acceptedvalues;
@@ -47,8 +48,8 @@ struct parse_stop {
   int result;
 };
 
-int tok = 0;          // the token last read
-owned_str tok_str;    // its text, for string and size tokens
+int tok = 0;        // the token last read
+owned_str tok_str;  // its text, for string and size tokens
 
 void next() {
   tok = yylex();
@@ -356,15 +357,13 @@ void statement() {
       text_statement(varnok_purpose_given, varnok_define_purpose, "purpose redefined");
       break;
     case TOK_DESCRIPTION:
-      text_statement(varnok_description_given, varnok_define_description,
-                     "description redefined");
+      text_statement(varnok_description_given, varnok_define_description, "description redefined");
       break;
     case TOK_USAGE:
       text_statement(varnok_usage_given, varnok_define_usage, "usage redefined");
       break;
     case TOK_VERSIONTEXT:
-      text_statement(varnok_versiontext_given, varnok_define_versiontext,
-                     "versiontext redefined");
+      text_statement(varnok_versiontext_given, varnok_define_versiontext, "versiontext redefined");
       break;
     case TOK_ARGS: {
       next();

@@ -58,8 +58,8 @@ struct multiple_size {
 };
 
 union YYSTYPE {
-  char *str; /* TOK_STRING, TOK_SIZE: heap copy owned by the receiver */
-  char chr;  /* TOK_CHAR */
+  char *str;   /* TOK_STRING, TOK_SIZE: heap copy owned by the receiver */
+  char chr;    /* TOK_CHAR */
   int argtype; /* TOK_ARGTYPE */
   int boolean;
   AcceptedValues *ValueList;

@@ -17,8 +17,7 @@ struct Case {
 
 // The three lines of a report about the current place on a line whose text
 // is known; the caret follows `column` blanks.
-std::string at(int line, const std::string &message, const std::string &source,
-               int column) {
+std::string at(int line, const std::string &message, const std::string &source, int column) {
   std::string l = "varnok:" + std::to_string(line) + ": ";
   return l + message + "\n" + l + source + "\n" + l + std::string(column, ' ') + "^\n";
 }
@@ -69,12 +68,11 @@ TEST(ReaderErrors, SyntaxErrorsShowTheLineAndCaret) {
       {"escaped_newline_columns", "\npackage \"\\\\n\\n\" @",
        at(2, "syntax error @", "package \"\\\\n\\n\" @", 14), 1},
       {"tab_columns", "\n  \t@", at(2, "syntax error @", "  \t@", 10), 1},
-      {"long_line", "\n" + long_line,
-       at(2, "syntax error @", long_line.substr(0, 1023), 1116), 1},
-      {"after_string_newline", "\noption \"a\" a \"two\nlines\" @",
-       "varnok:3: syntax error @\n", 1},
-      {"after_continuation", "\noption \"a\" a \"two \\\nlines\" @",
-       "varnok:3: syntax error @\n", 1},
+      {"long_line", "\n" + long_line, at(2, "syntax error @", long_line.substr(0, 1023), 1116), 1},
+      {"after_string_newline", "\noption \"a\" a \"two\nlines\" @", "varnok:3: syntax error @\n",
+       1},
+      {"after_continuation", "\noption \"a\" a \"two \\\nlines\" @", "varnok:3: syntax error @\n",
+       1},
       {"next_line_after_string", "\noption \"a\" a \"two\nlines\"\n  @",
        at(4, "syntax error @", "  @", 2), 1},
       {"defgroup_order", "\ndefgroup \"g\" yes groupdesc=\"x\"",
@@ -89,12 +87,10 @@ TEST(ReaderErrors, SyntaxErrorsShowTheLineAndCaret) {
 
 TEST(ReaderErrors, RedefinedTextsNameTheClosingQuote) {
   std::vector<Case> cases;
-  for (std::string kw : {"package", "version", "purpose", "description", "usage",
-                         "versiontext"}) {
+  for (std::string kw : {"package", "version", "purpose", "description", "usage", "versiontext"}) {
     std::string second = kw + " \"b\"";
     cases.push_back({kw, kw + " \"a\"\n" + second + "\n",
-                     at(2, kw + " redefined \"", second, static_cast<int>(kw.size()) + 4),
-                     1});
+                     at(2, kw + " redefined \"", second, static_cast<int>(kw.size()) + 4), 1});
   }
   cases.push_back({"string_end_line", "package \"a\"\npackage \"b\nc\"\n",
                    "varnok:3: package redefined \"\n", 1});
@@ -112,8 +108,8 @@ TEST(ReaderErrors, GroupAndModeDefinitions) {
       {"group_same_counter", "defgroup \"a-b\"\ndefgroup \"a.b\" no",
        at(2, "group redefined no", "defgroup \"a.b\" no", 17), 1},
       {"group_not_identifier", "\ndefgroup \"9 lives\" optional",
-       at(2, "group name cannot become a C identifier optional",
-          "defgroup \"9 lives\" optional", 27),
+       at(2, "group name cannot become a C identifier optional", "defgroup \"9 lives\" optional",
+          27),
        1},
       {"group_empty_name", "\ndefgroup \"\" no",
        at(2, "group name cannot become a C identifier no", "defgroup \"\" no", 14), 1},
@@ -136,8 +132,7 @@ TEST(ReaderErrors, OptionChecksReportFileAndLine) {
        opt_err(2, "if you want to redefine --version, please use option --no-version"), 1},
       {"help_args_other", "args \"--no-version\"\noption \"help\" - \"d\"",
        opt_err(2, "if you want to redefine --help, please use option --no-help"), 1},
-      {"group_missing", "groupoption \"a\" a \"d\"", opt_err(1, "missing group specification"),
-       1},
+      {"group_missing", "groupoption \"a\" a \"d\"", opt_err(1, "missing group specification"), 1},
       {"group_non_group", "defgroup \"g\"\noption \"a\" a \"d\" group=\"g\"",
        opt_err(2, "group specification for a non group option"), 1},
       {"group_undefined", "groupoption \"a\" a \"d\" group=\"g\"", opt_err(1, "group undefined"),
@@ -196,8 +191,10 @@ TEST(ReaderErrors, OptionReportsUseTheInputFileName) {
   EXPECT_EQ(r.status, 1);
   e2e::write_file(dir + "/bad2.vnk", "package \"p\"\n  package \"q\"\n");
   r = e2e::varnok({"-i", "bad2.vnk"}, "", dir);
-  EXPECT_EQ(r.err, "bad2.vnk:2: package redefined \"\nbad2.vnk:2:   package \"q\"\n"
-                   "bad2.vnk:2: " + std::string(13, ' ') + "^\n");
+  EXPECT_EQ(r.err,
+            "bad2.vnk:2: package redefined \"\nbad2.vnk:2:   package \"q\"\n"
+            "bad2.vnk:2: " +
+                std::string(13, ' ') + "^\n");
   EXPECT_EQ(r.status, 1);
 }
 
@@ -266,8 +263,8 @@ TEST(ReaderAccepts, DescriptionsOfEveryKind) {
   run_cases({{"help_on_command_line", "option \"help\" h \"d\"\n", "", 0}}, {"--no-help"});
   for (const char *fixture : {"all_statements.vnk", "tricky_tokens.vnk"}) {
     std::string dir = e2e::fresh_dir(std::string("reader_fixture_") + fixture);
-    e2e::Result r = e2e::varnok({"--input", e2e::fixture(std::string("reader/") + fixture)},
-                                "", dir);
+    e2e::Result r =
+        e2e::varnok({"--input", e2e::fixture(std::string("reader/") + fixture)}, "", dir);
     EXPECT_EQ(r.err, "") << fixture;
     EXPECT_EQ(r.status, 0) << fixture;
   }

@@ -19,9 +19,9 @@ void release_model() {
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();
-  for (char **s : {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage,
-                   &varnok_versiontext, &current_section, &current_section_desc,
-                   &current_text, &current_args})
+  for (char **s :
+       {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage, &varnok_versiontext,
+        &current_section, &current_section_desc, &current_text, &current_args})
     release(*s);
 }
 
@@ -59,9 +59,12 @@ struct RangeCase {
 
 TEST_F(ReaderParser, OccurrenceBounds) {
   const RangeCase cases[] = {
-      {"multiple", "0", "0"},       {"multiple(2)", "2", "2"},
-      {"multiple(-3)", "0", "3"},   {"multiple(2-)", "2", "0"},
-      {"multiple(1-3)", "1", "3"},  {"multiple(010)", "10", "10"},
+      {"multiple", "0", "0"},
+      {"multiple(2)", "2", "2"},
+      {"multiple(-3)", "0", "3"},
+      {"multiple(2-)", "2", "0"},
+      {"multiple(1-3)", "1", "3"},
+      {"multiple(010)", "10", "10"},
       {"multiple(000-0042)", "0", "42"},
       {"multiple(1) multiple", "0", "0"},
       {"multiple(4294967295)", "4294967295", "4294967295"},
@@ -201,19 +204,34 @@ struct DefaultCase {
 
 TEST_F(ReaderParser, NumericDefaults) {
   const DefaultCase cases[] = {
-      {"int", "0x1F", true},      {"int", "1e5", false},      {"double", "1e5", true},
-      {"int", " 7", true},        {"int", "7 ", false},       {"string", "", true},
-      {"int", "", false},         {"double", "", false},      {"double", "inf", false},
-      {"float", "nan", false},    {"longdouble", "-INFINITY", false},
-      {"short", "32767", true},   {"short", "70000", false},  {"short", "-32768", true},
-      {"int", "2147483648", false}, {"int", "-2147483648", true},
-      {"long", "9223372036854775807", true}, {"longlong", "9223372036854775808", false},
-      {"float", "1e39", false},   {"double", "1e39", true},   {"double", "1e400", false},
-      {"float", "1e-50", true},   {"int", "010", true},       {"enum", "", false},
+      {"int", "0x1F", true},
+      {"int", "1e5", false},
+      {"double", "1e5", true},
+      {"int", " 7", true},
+      {"int", "7 ", false},
+      {"string", "", true},
+      {"int", "", false},
+      {"double", "", false},
+      {"double", "inf", false},
+      {"float", "nan", false},
+      {"longdouble", "-INFINITY", false},
+      {"short", "32767", true},
+      {"short", "70000", false},
+      {"short", "-32768", true},
+      {"int", "2147483648", false},
+      {"int", "-2147483648", true},
+      {"long", "9223372036854775807", true},
+      {"longlong", "9223372036854775808", false},
+      {"float", "1e39", false},
+      {"double", "1e39", true},
+      {"double", "1e400", false},
+      {"float", "1e-50", true},
+      {"int", "010", true},
+      {"enum", "", false},
   };
   for (const DefaultCase &c : cases) {
-    std::string text = std::string("option \"a\" a \"d\" ") + c.type + " default=\"" + c.value +
-                       "\"";
+    std::string text =
+        std::string("option \"a\" a \"d\" ") + c.type + " default=\"" + c.value + "\"";
     if (std::string(c.type) == "enum") text += " values=\"x\"";
     EXPECT_EQ(parse(text), c.ok ? 0 : 1) << c.type << " " << c.value;
   }

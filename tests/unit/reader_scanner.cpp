@@ -28,27 +28,51 @@ std::string show(int t) {
       return "TYPE" + std::to_string(yylval.argtype);
     case TOK_INVALID:
       return "BAD[" + std::string(yytext) + "]";
-    case TOK_YES: return "YES";
-    case TOK_NO: return "NO";
-    case TOK_ON: return "ON";
-    case TOK_OFF: return "OFF";
-    case TOK_FLAG: return "FLAG";
-    case TOK_OPTION: return "OPTION";
-    case TOK_GROUPOPTION: return "GROUPOPTION";
-    case TOK_MODEOPTION: return "MODEOPTION";
-    case TOK_GROUP: return "GROUP";
-    case TOK_GROUPDESC: return "GROUPDESC";
-    case TOK_MODEDESC: return "MODEDESC";
-    case TOK_SECTIONDESC: return "SECTIONDESC";
-    case TOK_VERSION: return "VERSION";
-    case TOK_VERSIONTEXT: return "VERSIONTEXT";
-    case TOK_MULTIPLE: return "MULTIPLE";
-    case TOK_ARGOPTIONAL: return "ARGOPTIONAL";
-    case TOK_DESCRIPTION: return "DESCRIPTION";
-    case TOK_DETAILS: return "DETAILS";
-    case TOK_DEFAULT: return "DEFAULT";
-    case TOK_DEPENDON: return "DEPENDON";
-    case '=': case ',': case '(': case ')': case '-':
+    case TOK_YES:
+      return "YES";
+    case TOK_NO:
+      return "NO";
+    case TOK_ON:
+      return "ON";
+    case TOK_OFF:
+      return "OFF";
+    case TOK_FLAG:
+      return "FLAG";
+    case TOK_OPTION:
+      return "OPTION";
+    case TOK_GROUPOPTION:
+      return "GROUPOPTION";
+    case TOK_MODEOPTION:
+      return "MODEOPTION";
+    case TOK_GROUP:
+      return "GROUP";
+    case TOK_GROUPDESC:
+      return "GROUPDESC";
+    case TOK_MODEDESC:
+      return "MODEDESC";
+    case TOK_SECTIONDESC:
+      return "SECTIONDESC";
+    case TOK_VERSION:
+      return "VERSION";
+    case TOK_VERSIONTEXT:
+      return "VERSIONTEXT";
+    case TOK_MULTIPLE:
+      return "MULTIPLE";
+    case TOK_ARGOPTIONAL:
+      return "ARGOPTIONAL";
+    case TOK_DESCRIPTION:
+      return "DESCRIPTION";
+    case TOK_DETAILS:
+      return "DETAILS";
+    case TOK_DEFAULT:
+      return "DEFAULT";
+    case TOK_DEPENDON:
+      return "DEPENDON";
+    case '=':
+    case ',':
+    case '(':
+    case ')':
+    case '-':
       return std::string("'") + static_cast<char>(t) + "'";
     default:
       return "#" + std::to_string(t);
