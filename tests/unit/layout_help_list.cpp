@@ -2,6 +2,7 @@
 // written as backslash-n and the quotes of accepted values escaped.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ TEST(HelpEntries, AreLiteralBodies) {
   varnok_set_section("Later", nullptr);
   varnok_options.push_back(
       make_option("an-option-with-a-very-long-name", '-', "Long", ARG_INT, nullptr, nullptr));
-  varnok_options.back()->details = const_cast<char *>("Line one\nline two");
+  varnok_options.back()->details = strdup("Line one\nline two");
 
   CmdlineParserCreator generator("cmdline_parser", "args_info", nullptr, "cmdline", "h", "c", false,
                                  false, false, false, false, false, false, false, false, false,
@@ -43,6 +44,9 @@ TEST(HelpEntries, AreLiteralBodies) {
       "  Line one\\n  line two",
   };
   EXPECT_EQ(*entries, expected);
+
+  varnok_set_section(nullptr, nullptr);
+  varnok_free();
 }
 
 }  // namespace
