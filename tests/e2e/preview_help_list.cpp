@@ -19,6 +19,9 @@ struct ListCase {
   std::string entries;  // the expected output after the preamble
 };
 
+// Tests are listed and reported by the case name, not the raw bytes.
+void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
+
 class HelpListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(HelpListTest, Previews) {

@@ -46,6 +46,9 @@ struct UsageCase {
   std::string expected;
 };
 
+// Tests are listed and reported by the case name, not the raw bytes.
+void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
+
 class UsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageTest, Previews) {

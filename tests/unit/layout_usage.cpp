@@ -20,6 +20,9 @@ struct UsageCase {
   const char *expected;
 };
 
+// Tests are listed and reported by the case name, not the raw bytes.
+void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
+
 class UsageFormTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageFormTest, Writes) {

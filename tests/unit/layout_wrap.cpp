@@ -20,6 +20,9 @@ struct WrapCase {
   std::string expected;
 };
 
+// Tests are listed and reported by the case name, not the raw bytes.
+void PrintTo(const WrapCase &c, std::ostream *os) { *os << c.name; }
+
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, LaysOut) {
@@ -89,6 +92,9 @@ struct DescCase {
   std::string marker;
   std::string expected;
 };
+
+// Tests are listed and reported by the case name, not the raw bytes.
+void PrintTo(const DescCase &c, std::ostream *os) { *os << c.name; }
 
 class DescPrintTest : public ::testing::TestWithParam<DescCase> {};
 
