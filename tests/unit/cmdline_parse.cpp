@@ -79,6 +79,14 @@ TEST(CmdlineSplit, WordsOfTheArgsString) {
        }},
       {" \t ", "varnok", [](const varnok_args_info &a) { EXPECT_EQ(a.no_help_given, 0u); }},
       {nullptr, "varnok", [](const varnok_args_info &a) { EXPECT_EQ(a.input_given, 0u); }},
+      // no program name and no word: an empty vector parses to nothing
+      {" \t", nullptr, [](const varnok_args_info &a) { EXPECT_EQ(a.no_help_given, 0u); }},
+      // line breaks and carriage returns are ordinary characters inside a word
+      {"-F a\nb -i\rc", "varnok",
+       [](const varnok_args_info &a) {
+         EXPECT_EQ(str(a.file_name_arg), "a\nb");
+         EXPECT_EQ(str(a.input_arg), "\rc");
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text ? c.text : "(null)");
