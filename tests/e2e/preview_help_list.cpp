@@ -101,6 +101,12 @@ const ListCase list_cases[] = {
      {"--show-help"},
      "      --a-really-long-option-name-here=VALUE\n" + blanks(32) + "Long one\n" + "  -x, --x" +
          blanks(23) + "Ex\n"},
+    {"HeadOf31FitsHeadOf32Breaks",
+     "option \"abcdefghijklmnopqrstuvw\" - \"Fits\" optional\n"
+     "option \"abcdefghijklmnopqrstuvwx\" - \"Breaks\" optional\n",
+     {"--show-help"},
+     "      --abcdefghijklmnopqrstuvw Fits\n      --abcdefghijklmnopqrstuvwx\n" + blanks(32) +
+         "Breaks\n"},
     {"WidestHeadGetsTwoBlanks",
      "option \"abcdefghij\" - \"Ten\" optional\noption \"b\" b \"Bee\" int optional\n",
      {"--show-help"},
