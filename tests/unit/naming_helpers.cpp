@@ -73,9 +73,11 @@ TEST(NamingHelpers, IdentifierTest) {
     const char *name;
     bool ok;
   } cases[] = {
-      {"cmdline_parser", true}, {"_p2", true},    {"my parser", false},
-      {"2nd", false},           {"", false},      {"a+b", false},
-      {"int", false},           {"class", false}, {"p\xc3\xa9", false},
+      {"cmdline_parser", true}, {"_p2", true},      {"my parser", false},
+      {"2nd", false},           {"", false},        {"a+b", false},
+      {"int", false},           {"class", false},   {"p\xc3\xa9", false},
+      {"and", false},           {"nullptr", false}, {"wchar_t", false},
+      {"constexpr", false},     {"_Bool", false},   {"andy", true},
   };
   for (const auto &c : cases) EXPECT_EQ(is_c_identifier(c.name), c.ok) << c.name;
 }
