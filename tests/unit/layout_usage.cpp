@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gen_help.h"
+#include "generator.h"
 #include "globals.h"
 
 namespace {
@@ -80,6 +81,37 @@ TEST(ModeOptMap, ModesByNameOptionsInListOrder) {
   varnok_options.clear();
   EXPECT_EQ(&getModeOptMap(), &table);
   EXPECT_EQ(getModeOptMap().size(), 2u);
+}
+
+// Without a package the usage text starts with the blank before the first
+// option or before "[OPTIONS]...".
+TEST(UsageString, WithoutPackage) {
+  varnok_option *help = nullptr, *req = nullptr;
+  ASSERT_EQ(varnok_create_option(help, "help", 'h', "Help", ARG_NO, 0, 0, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, 0, 0),
+            0);
+  ASSERT_EQ(varnok_create_option(req, "req", 'r', "Req", ARG_INT, 0, 1, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, 0, 0),
+            0);
+  varnok_options = {help, req};
+  const struct {
+    bool long_help;
+    const char *unamed;
+    const char *expected;
+  } cases[] = {
+      {false, nullptr, " [OPTIONS]..."},
+      {false, "FILES", " [OPTIONS]... [FILES]..."},
+      {true, nullptr, " -rINT|--req=INT [-h|--help]"},
+      {true, "SRC", " -rINT|--req=INT [-h|--help] [SRC]..."},
+  };
+  for (const auto &c : cases) {
+    CmdlineParserCreator generator("cmdline_parser", "args_info", c.unamed, "cmdline", "h", "c",
+                                   c.long_help, false, false, false, false, false, false, false,
+                                   false, false, false, false, "", "", "", "", "");
+    EXPECT_EQ(generator.generate_usage_string(), c.expected)
+        << c.long_help << " " << (c.unamed ? c.unamed : "-");
+  }
+  varnok_free();
 }
 
 }  // namespace
