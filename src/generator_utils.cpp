@@ -62,6 +62,26 @@ namespace {
 
 bool is_trigraph_end(char c) { return c != '\0' && std::strchr("=(/)'<!>-", c) != nullptr; }
 
+// Whether s[i] (the character after a backslash) begins a C escape sequence
+// that the compiler accepts: a simple escape, an octal digit, "x" with a hex
+// digit, or a universal character name for a character it may stand for.
+bool begins_escape(const std::string &s, size_t i) {
+  const char c = s[i];
+  if (c != '\0' && std::strchr("'\"?\\abfnrtv01234567", c)) return true;
+  if (c == 'x') return i + 1 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1]));
+  if (c != 'u' && c != 'U') return false;
+  const size_t digits = c == 'u' ? 4 : 8;
+  if (s.size() - i - 1 < digits) return false;
+  unsigned long v = 0;
+  for (size_t k = 1; k <= digits; ++k) {
+    const unsigned char d = static_cast<unsigned char>(s[i + k]);
+    if (!std::isxdigit(d)) return false;
+    v = v * 16 + static_cast<unsigned long>(std::isdigit(d) ? d - '0' : std::tolower(d) - 'a' + 10);
+  }
+  if (v < 0xa0 && v != 0x24 && v != 0x40 && v != 0x60) return false;
+  return v <= 0x10ffff && (v < 0xd800 || v > 0xdfff);
+}
+
 std::string literal_body(const std::string &s, bool format) {
   std::string res;
   const size_t n = s.size();
@@ -70,10 +90,12 @@ std::string literal_body(const std::string &s, bool format) {
     char next = i + 1 < n ? s[i + 1] : '\0';
     switch (c) {
       case '\\':
-        // An escape sequence already written stays; a backslash with
+        // An escape sequence already written stays. A backslash with
         // nothing to escape (at the end or before a raw line break) would
-        // swallow the closing quote or join lines, so it is doubled.
-        if (i + 1 < n && next != '\n' && next != '\r') {
+        // swallow the closing quote or join lines, and one before any other
+        // character would not compile or would be dropped: it is doubled,
+        // so that it stands for itself.
+        if (i + 1 < n && begins_escape(s, i + 1)) {
           res += c;
           res += next;
           ++i;

@@ -27,9 +27,10 @@ std::string from_value_to_enum(const std::string &name, const std::string &val);
 
 // The body of a C string literal holding `text`: a double quote that is not
 // already escaped gets a backslash, a raw line break becomes \n (a raw
-// carriage return \r), a backslash that would escape nothing is doubled and
-// trigraph openers are split. Escape sequences already present and every
-// other byte are kept, so a valid body passes unchanged.
+// carriage return \r), a backslash that begins no escape sequence the
+// compiler accepts is doubled and trigraph openers are split. Escape
+// sequences already present and every other byte are kept, so a valid body
+// passes unchanged.
 std::string c_string_body(const std::string &text);
 
 // As c_string_body, for the body of a printf format: a percent sign is also

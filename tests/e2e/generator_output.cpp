@@ -304,11 +304,12 @@ TEST(GeneratorOutput, HeaderText) {
 }
 
 // The header compiles as C99 and as C++, and the package and version texts
-// reach their macros intact even when they hold quotes or line breaks.
+// reach their macros intact even when they hold quotes, line breaks or a
+// backslash that begins no escape sequence.
 TEST(GeneratorOutput, HeaderCompilesAndKeepsTexts) {
   std::string dir = e2e::fresh_dir("generator_compile");
   e2e::Result r = e2e::varnok({"-i", e2e::fixture("generator/basic.vnk"), "--set-package",
-                               "say \"hi\"", "--set-version", "1.0\nbeta"},
+                               "say \"hi\" \\x", "--set-version", "1.0\nbeta"},
                               "", dir);
   ASSERT_EQ(r.status, 0) << r.err;
   e2e::write_file(dir + "/main.c",
@@ -326,7 +327,7 @@ TEST(GeneratorOutput, HeaderCompilesAndKeepsTexts) {
     EXPECT_EQ(out, "") << (as_cxx ? "C++" : "C");
     e2e::Result run = e2e::run_shell("./prog", "", dir);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "say \"hi\"|1.0\nbeta|0\n");
+    EXPECT_EQ(run.out, "say \"hi\" \\x|1.0\nbeta|0\n");
   }
 }
 
