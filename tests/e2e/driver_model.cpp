@@ -89,6 +89,34 @@ TEST(DriverModel, AutomaticOptionsFollowTheArgsString) {
   }
 }
 
+// An option without required or optional is required unless --default-optional
+// is given, on the command line or in the args string; an explicit property
+// stays either way.
+TEST(DriverModel, DefaultOptionalSettlesUnfixedOptions) {
+  struct {
+    std::vector<std::string> args;
+    std::string args_stmt;
+    bool unfixed_required;
+  } cases[] = {
+      {{}, "", true},
+      {{"--default-optional"}, "", false},
+      {{}, "args \"--default-optional\"\n", false},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> args = c.args;
+    for (const char *a : {"--show-help", "--show-required"}) args.push_back(a);
+    e2e::Result r = e2e::varnok(args, "package \"p\"\nversion \"1\"\n" + c.args_stmt +
+                                          "option \"a\" a \"Unfixed\"\n"
+                                          "option \"b\" b \"Fixed\" required\n"
+                                          "option \"c\" c \"Loose\" optional\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Unfixed (mandatory)\n") != std::string::npos, c.unfixed_required)
+        << c.args_stmt << r.out;
+    EXPECT_NE(r.out.find("Fixed (mandatory)\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Loose (mandatory)"), std::string::npos) << r.out;
+  }
+}
+
 TEST(DriverModel, JoinedCommandLineGoesIntoTheSourceBanner) {
   struct {
     std::string args_stmt;
