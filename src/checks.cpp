@@ -16,10 +16,6 @@
 #include "globals.h"
 #include "parser.h"
 
-// The driver owns the tool's parsed command line; this empty stand-in lets
-// programs without the driver (the unit tests) link the checks.
-__attribute__((weak)) varnok_args_info args_info;
-
 namespace {
 
 char *dup_or_null(const char *s) {

@@ -5,8 +5,12 @@
 #include <cstring>
 #include <iostream>
 
+#include "cmdline.h"
 #include "globals.h"
 #include "settings.h"
+
+// The tool's parsed command line.
+varnok_args_info args_info;
 
 void output_formatted_string(const std::string &s) {
   for (std::string::size_type i = 0; i < s.size(); ++i) {
