@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "cmdline.h"
@@ -44,6 +45,9 @@ std::string given_or_empty(unsigned given, const char *value) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // The option scan reorders argv; the banner shows the words as typed.
+  std::vector<char *> typed_words(argv, argv + argc);
+
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     fprintf(stderr, "Run varnok --help to see the list of options.\n");
     return 1;
@@ -115,7 +119,7 @@ int main(int argc, char **argv) {
       given_or_null(args_info.set_package_given, args_info.set_package_arg),
       given_or_null(args_info.set_version_given, args_info.set_version_arg));
 
-  const std::string command_line = join_command_line(argc, argv, current_args);
+  const std::string command_line = join_command_line(argc, typed_words.data(), current_args);
 
   CmdlineParserCreator generator(
       function_name, args_info.arg_struct_name_arg,

@@ -119,16 +119,19 @@ TEST(DriverModel, DefaultOptionalSettlesUnfixedOptions) {
 
 TEST(DriverModel, JoinedCommandLineGoesIntoTheSourceBanner) {
   struct {
+    std::vector<std::string> args;
     std::string args_stmt;
     std::string line;
   } cases[] = {
-      {"", " -F out --long-help \n"},
-      {"args \"-C\"\n", " -F out --long-help -C\n"},
+      {{"-F", "out", "--long-help"}, "", " -F out --long-help \n"},
+      {{"-F", "out", "--long-help"}, "args \"-C\"\n", " -F out --long-help -C\n"},
+      // The words as typed, not as the option scan reorders them.
+      {{"stray", "-F", "out", "--long-help"}, "", " stray -F out --long-help \n"},
   };
   for (const auto &c : cases) {
     std::string dir = e2e::fresh_dir("driver_banner");
     e2e::Result r = e2e::varnok(
-        {"-F", "out", "--long-help"},
+        c.args,
         "package \"p\"\nversion \"1\"\n" + c.args_stmt + "option \"a\" a \"an option\" optional\n",
         dir);
     ASSERT_EQ(r.status, 0) << r.err;
