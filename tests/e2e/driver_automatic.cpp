@@ -30,6 +30,8 @@ struct AutoCase {
   std::string entries;  // what the preview prints after the usage block
 };
 
+void PrintTo(const AutoCase &c, std::ostream *os) { *os << c.name; }
+
 const AutoCase cases[] = {
     {"HiddenOptionAddsFullHelp",
      wide + "option \"h2\" - \"Hidden\" hidden optional\n",
