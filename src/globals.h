@@ -89,6 +89,9 @@ int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt
 
 // Releases the package text and every option record with what it owns.
 void varnok_free();
+// Releases the whole model and the parse state it keeps, so that another
+// description can be read in the same process (tests, fuzzing).
+void varnok_reset_model();
 
 // Variable names: long name with '.' and '-' turned into '_'.
 void canonize_var(varnok_option *p);

@@ -224,6 +224,18 @@ void varnok_free() {
   current_option = nullptr;
 }
 
+void varnok_reset_model() {
+  varnok_free();
+  varnok_groups.clear();
+  varnok_modes.clear();
+  for (char **s : {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage,
+                   &varnok_versiontext, &current_section, &current_section_desc, &current_text,
+                   &current_args}) {
+    free(*s);
+    *s = nullptr;
+  }
+}
+
 void canonize_var(varnok_option *p) {
   char *v = strdup(p->long_opt);
   if (!v) {

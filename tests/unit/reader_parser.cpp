@@ -10,30 +10,15 @@
 
 namespace {
 
-void release(char *&s) {
-  std::free(s);
-  s = nullptr;
-}
-
-void release_model() {
-  varnok_free();
-  varnok_groups.clear();
-  varnok_modes.clear();
-  for (char **s :
-       {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage, &varnok_versiontext,
-        &current_section, &current_section_desc, &current_text, &current_args})
-    release(*s);
-}
-
 class ReaderParser : public testing::Test {
  protected:
-  void TearDown() override { release_model(); }
+  void TearDown() override { varnok_reset_model(); }
 };
 
 // Parses `text` into an empty model; returns yyparse's result.
 int parse(const std::string &text) {
   static std::string kept;
-  release_model();
+  varnok_reset_model();
   kept = text;
   varnok_reader_reset();
   varnok_scan_memory(kept.data(), kept.size());
