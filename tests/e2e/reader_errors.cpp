@@ -124,7 +124,7 @@ TEST(ReaderErrors, GroupAndModeDefinitions) {
 }
 
 TEST(ReaderErrors, OptionChecksReportFileAndLine) {
-  const std::string spec = "invalid specification for this kind of option";
+  const std::string invalid_kind = "invalid specification for this kind of option";
   std::vector<Case> cases = {
       {"help", "option \"help\" - \"d\"",
        opt_err(1, "if you want to redefine --help, please use option --no-help"), 1},
@@ -142,18 +142,18 @@ TEST(ReaderErrors, OptionChecksReportFileAndLine) {
        opt_err(2, "mode specification for an option not belonging to a mode"), 1},
       {"mode_undefined", "modeoption \"a\" a \"d\" mode=\"m\"", opt_err(1, "mode undefined"), 1},
       {"flag_in_group", "defgroup \"g\"\ngroupoption \"a\" a \"d\" group=\"g\" flag on",
-       opt_err(2, spec), 1},
-      {"flag_required", "option \"a\" a \"d\" flag on required", opt_err(1, spec), 1},
-      {"flag_optional", "option \"a\" a \"d\" flag off optional", opt_err(1, spec), 1},
-      {"flag_default", "option \"a\" a \"d\" flag on default=\"1\"", opt_err(1, spec), 1},
-      {"flag_multiple", "option \"a\" a \"d\" flag on multiple", opt_err(1, spec), 1},
-      {"flag_argoptional", "option \"a\" a \"d\" flag on argoptional", opt_err(1, spec), 1},
-      {"flag_typestr", "option \"a\" a \"d\" flag on typestr=\"X\"", opt_err(1, spec), 1},
-      {"flag_values", "option \"a\" a \"d\" flag on values=\"x\"", opt_err(1, spec), 1},
+       opt_err(2, invalid_kind), 1},
+      {"flag_required", "option \"a\" a \"d\" flag on required", opt_err(1, invalid_kind), 1},
+      {"flag_optional", "option \"a\" a \"d\" flag off optional", opt_err(1, invalid_kind), 1},
+      {"flag_default", "option \"a\" a \"d\" flag on default=\"1\"", opt_err(1, invalid_kind), 1},
+      {"flag_multiple", "option \"a\" a \"d\" flag on multiple", opt_err(1, invalid_kind), 1},
+      {"flag_argoptional", "option \"a\" a \"d\" flag on argoptional", opt_err(1, invalid_kind), 1},
+      {"flag_typestr", "option \"a\" a \"d\" flag on typestr=\"X\"", opt_err(1, invalid_kind), 1},
+      {"flag_values", "option \"a\" a \"d\" flag on values=\"x\"", opt_err(1, invalid_kind), 1},
       {"flag_status", "\noption \"a\" a \"d\"\n  flag\n  hidden",
        opt_err(2, "you must specify the default flag status"), 1},
-      {"string_on", "option \"a\" a \"d\" string on", opt_err(1, spec), 1},
-      {"no_type_off", "option \"a\" a \"d\" off", opt_err(1, spec), 1},
+      {"string_on", "option \"a\" a \"d\" string on", opt_err(1, invalid_kind), 1},
+      {"no_type_off", "option \"a\" a \"d\" off", opt_err(1, invalid_kind), 1},
       {"enum_no_values", "option \"a\" a \"d\" enum",
        opt_err(1, "enum type can only be specified for options with values"), 1},
       {"values_numeric", "option \"a\" a \"d\" int values=\"1\",\"two\"",
@@ -172,7 +172,7 @@ TEST(ReaderErrors, OptionChecksReportFileAndLine) {
        opt_err(1, "invalid default value"), 1},
       {"short_default_range", "option \"a\" a \"d\" short default=\"70000\"",
        opt_err(1, "invalid default value"), 1},
-      {"bound_too_big", "option \"a\" a \"d\" int multiple(1-4294967296)", opt_err(1, spec), 1},
+      {"bound_too_big", "option \"a\" a \"d\" int multiple(1-4294967296)", opt_err(1, invalid_kind), 1},
       {"long_redefined", "option \"x\" a \"d\"\noption \"x\" b \"d\"",
        opt_err(2, "long option redefined 'x'"), 1},
       {"short_redefined", "option \"x\" c \"d\"\n\noption \"y\" c \"d\"",
