@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cmdline.h"
+#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
 
@@ -214,15 +215,7 @@ bool check_c_names() {
     if (opt->type != ARG_ENUM || !opt->acceptedvalues) continue;
     std::set<std::string> constants;
     for (const std::string &value : *opt->acceptedvalues) {
-      std::string suffix;
-      for (char c : value) {
-        if (c == '-')
-          suffix += "MINUS_";
-        else if (c == '+')
-          suffix += "PLUS_";
-        else
-          suffix += c;
-      }
+      const std::string suffix = canonize_enum(value);
       if (!is_identifier_stem("_" + suffix)) {
         yyerror(opt, ("enum value cannot become a C identifier '" + value + "'").c_str());
         result = false;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "checks.h"
+#include "generator_utils.h"
 #include "globals.h"
 
 int varnok_package_given = 0;
@@ -102,22 +103,14 @@ char *bound_text(owned_str digits) {
   return dup(p);
 }
 
-// Group and mode names become C identifiers once '.', '-', ' ' and '/' are
-// turned into '_'.
-std::string counter_name(const std::string &name) {
-  std::string s = name;
-  for (char &c : s)
-    if (c == '.' || c == '-' || c == ' ' || c == '/') c = '_';
-  return s;
-}
-
 // Counter names of the groups and modes defined so far.
 std::set<std::string> group_counters;
 std::set<std::string> mode_counters;
 
 void check_counter_name(std::set<std::string> &defined, const char *name, const char *bad,
                         const char *redefined) {
-  std::string canon = counter_name(name);
+  // The counter member is named after the canonised group or mode name.
+  std::string canon = canonize_name(name);
   if (!is_identifier_stem(canon)) fail(bad);
   if (!defined.insert(canon).second) fail(redefined);
 }

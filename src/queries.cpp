@@ -57,7 +57,6 @@ bool has_multiple_options_with_default() {
 }
 
 bool has_multiple_options_string() {
-  if (!has_multiple_options()) return false;
   return any_option([](const varnok_option *o) { return o->multiple && o->type == ARG_STRING; });
 }
 

@@ -13,12 +13,7 @@ namespace {
 
 // Puts the global model back into its start state.
 void reset_model() {
-  varnok_free();
-  varnok_groups.clear();
-  varnok_modes.clear();
-  varnok_set_section(nullptr, nullptr);
-  free(current_text);
-  current_text = nullptr;
+  varnok_reset_model();
   default_to_optional = false;
 }
 

@@ -11,15 +11,6 @@
 
 namespace {
 
-void reset_model() {
-  varnok_free();
-  varnok_groups.clear();
-  varnok_modes.clear();
-  varnok_set_section(nullptr, nullptr);
-  free(current_text);
-  current_text = nullptr;
-}
-
 struct Described {
   const char *long_opt;
   char short_opt;
@@ -28,7 +19,7 @@ struct Described {
 };
 
 void describe(const std::vector<Described> &opts) {
-  reset_model();
+  varnok_reset_model();
   for (const Described &d : opts) {
     varnok_option *o = new varnok_option;
     o->long_opt = strdup(d.long_opt);
@@ -128,7 +119,7 @@ TEST(Settling, AutomaticOptions) {
     add_automatic_options(c.no_help, c.no_version, c.strict_hidden);
     EXPECT_EQ(list_shape(), c.expected) << c.what;
   }
-  reset_model();
+  varnok_reset_model();
 }
 
 TEST(Settling, AutomaticOptionsAreOptionalAndInTheLastSectionDescription) {
@@ -145,7 +136,7 @@ TEST(Settling, AutomaticOptionsAreOptionalAndInTheLastSectionDescription) {
   ASSERT_NE(help->section_desc, nullptr);
   EXPECT_STREQ(help->section_desc, "last section");
   EXPECT_STREQ((*std::next(varnok_options.begin()))->desc, "Print version and exit");
-  reset_model();
+  varnok_reset_model();
 }
 
 TEST(Settling, TrailingTextGoesToTheLastOption) {
@@ -170,11 +161,11 @@ TEST(Settling, TrailingTextGoesToTheLastOption) {
   varnok_set_text("kept");
   attach_trailing_text();
   EXPECT_STREQ(current_text, "kept");
-  reset_model();
+  varnok_reset_model();
 }
 
 TEST(Settling, OverridesReplacePackageAndVersion) {
-  reset_model();
+  varnok_reset_model();
   varnok_define_package(const_cast<char *>("pkg"));
   varnok_define_version(const_cast<char *>("1"));
   override_package_and_version("other", nullptr);
@@ -185,7 +176,7 @@ TEST(Settling, OverridesReplacePackageAndVersion) {
   EXPECT_STREQ(varnok_version, "2.0");
   free(varnok_version);
   varnok_version = nullptr;
-  reset_model();
+  varnok_reset_model();
 }
 
 TEST(Driver, JoinCommandLine) {
