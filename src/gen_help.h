@@ -22,6 +22,9 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
 int not_newlines(const char *buf, int &num_of_newlines);
 
 // Appends the usage form of `opt` (" [-x|--name=ARG]" and the like) to `usage`.
+// The text shown for an option's argument: its typestr, else its type's name.
+const char *option_argument_name(const varnok_option *opt);
+
 void generate_option_usage_string(const varnok_option *opt, std::ostream &usage);
 
 // Writes one option's description, with its default, accepted values and

@@ -20,13 +20,6 @@ std::string laid_out(const char *text, unsigned from_column, unsigned second_ind
 
 bool has_argument(const varnok_option *opt) { return opt->type != ARG_NO && opt->type != ARG_FLAG; }
 
-const char *argument_name(const varnok_option *opt) {
-  if (opt->type_str) return opt->type_str;
-  if (opt->type >= 0 && opt->type < ARG_TYPE_COUNT && arg_names[opt->type])
-    return arg_names[opt->type];
-  return "";
-}
-
 // "  -x, --name[=ARG]": the part of a help line before the description.
 std::string help_line_head(const varnok_option *opt) {
   std::string head;
@@ -42,7 +35,7 @@ std::string help_line_head(const varnok_option *opt) {
   if (has_argument(opt)) {
     if (opt->arg_is_optional) head += "[";
     head += "=";
-    head += argument_name(opt);
+    head += option_argument_name(opt);
     if (opt->arg_is_optional) head += "]";
   }
   return head;

@@ -1,8 +1,6 @@
 // The usage form of an option and the mode table of the usage text.
-#include <cstdio>
-#include <cstdlib>
-
 #include "gen_help.h"
+#include "generator_utils.h"
 #include "globals.h"
 
 namespace {
@@ -13,10 +11,7 @@ ModeOptMap modeOptMap;
 }  // namespace
 
 void generate_option_usage_string(const varnok_option *opt, std::ostream &usage) {
-  if (opt->type < ARG_NO || opt->type > ARG_ENUM) {
-    std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", __FILE__, __LINE__);
-    std::abort();
-  }
+  if (opt->type < ARG_NO || opt->type > ARG_ENUM) internal_error(__FILE__, __LINE__);
 
   usage << " ";
   if (!opt->required) usage << "[";
@@ -24,11 +19,18 @@ void generate_option_usage_string(const varnok_option *opt, std::ostream &usage)
     if (opt->short_opt) usage << "-" << opt->short_opt << "|";
     usage << "--" << opt->long_opt;
   } else {
-    const char *arg_name = opt->type_str ? opt->type_str : arg_names[opt->type];
+    const char *arg_name = option_argument_name(opt);
     if (opt->short_opt) usage << "-" << opt->short_opt << arg_name << "|";
     usage << "--" << opt->long_opt << "=" << arg_name;
   }
   if (!opt->required) usage << "]";
+}
+
+const char *option_argument_name(const varnok_option *opt) {
+  if (opt->type_str) return opt->type_str;
+  if (opt->type >= 0 && opt->type < ARG_TYPE_COUNT && arg_names[opt->type])
+    return arg_names[opt->type];
+  return "";
 }
 
 const ModeOptMap &getModeOptMap() {

@@ -13,11 +13,6 @@
 
 namespace {
 
-[[noreturn]] void internal_error(const char *file, int line) {
-  std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", file, line);
-  std::abort();
-}
-
 // A description text between double quotes, made a valid C literal.
 std::string quoted_literal(const char *text) {
   return std::string("\"") + c_string_body(text) + "\"";

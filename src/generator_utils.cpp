@@ -58,6 +58,11 @@ std::string from_value_to_enum(const std::string &name, const std::string &val) 
   return name + "_arg_" + canonize_enum(val);
 }
 
+void internal_error(const char *file, int line) {
+  std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", file, line);
+  std::abort();
+}
+
 namespace {
 
 bool is_trigraph_end(char c) { return c != '\0' && std::strchr("=(/)'<!>-", c) != nullptr; }

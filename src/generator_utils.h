@@ -6,6 +6,10 @@
 
 #include <string>
 
+// Reports an internal consistency failure of the generator at `file`:`line`
+// and aborts.
+[[noreturn]] void internal_error(const char *file, int line);
+
 // A copy of `name` with '.', '-' and '/' turned into '_' (malloc'd; the
 // caller frees it).
 char *canonize_names(const char *name);
