@@ -70,6 +70,9 @@ int varnok_add_mode(const char *s, const char *desc);
 void varnok_set_section(const char *s, const char *desc);
 // Appends to the pending text; null drops it without releasing it.
 void varnok_set_text(const char *desc);
+// A new malloc'd text: `a` (null counts as empty) followed by `b`; null when
+// memory runs out.
+char *varnok_join_texts(const char *a, const char *b);
 void varnok_set_args(const char *a);
 
 // Name and letter test: 2 when the long name is taken, 3 when the letter is
@@ -89,6 +92,8 @@ int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt
 
 // Releases the package text and every option record with what it owns.
 void varnok_free();
+// Releases one record and every string it owns (not the shared `filename`).
+void varnok_release_option(varnok_option *p);
 // Releases the whole model and the parse state it keeps, so that another
 // description can be read in the same process (tests, fuzzing).
 void varnok_reset_model();

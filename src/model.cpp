@@ -81,18 +81,21 @@ void varnok_set_text(const char *desc) {
     current_text = nullptr;
     return;
   }
-  if (!current_text) {
-    current_text = strdup(desc);
-    return;
-  }
-  size_t old_len = strlen(current_text);
-  size_t add_len = strlen(desc);
-  char *joined = static_cast<char *>(malloc(old_len + add_len + 1));
+  char *joined = varnok_join_texts(current_text, desc);
   if (!joined) return;  // keep the text pending so far
-  memcpy(joined, current_text, old_len);
-  memcpy(joined + old_len, desc, add_len + 1);
   free(current_text);
   current_text = joined;
+}
+
+char *varnok_join_texts(const char *a, const char *b) {
+  if (!a) a = "";
+  size_t a_len = strlen(a);
+  size_t b_len = strlen(b);
+  char *joined = static_cast<char *>(malloc(a_len + b_len + 1));
+  if (!joined) return nullptr;
+  memcpy(joined, a, a_len);
+  memcpy(joined + a_len, b, b_len + 1);
+  return joined;
 }
 
 void varnok_set_args(const char *a) {
@@ -119,9 +122,7 @@ int varnok_add_option(varnok_option *n) {
   return 0;
 }
 
-// Releases a record and every string it holds. `filename` is shared and
-// stays.
-static void release_record(varnok_option *p) {
+void varnok_release_option(varnok_option *p) {
   char **owned[] = {&p->long_opt,     &p->desc,         &p->var_arg,     &p->default_string,
                     &p->group_value,  &p->group_desc,   &p->mode_value,  &p->mode_desc,
                     &p->multiple_min, &p->multiple_max, &p->type_str,    &p->section,
@@ -208,7 +209,7 @@ int varnok_create_option(varnok_option *&n, const char *long_opt, char short_opt
   if (res != 0) {
     // A failed creation leaves the accepted values with the caller.
     rec->acceptedvalues = nullptr;
-    release_record(rec);
+    varnok_release_option(rec);
     return res;
   }
   n = rec;
@@ -219,7 +220,7 @@ void varnok_free() {
   free(varnok_package);
   varnok_package = nullptr;
   // Each record goes with everything it owns; nothing reads the model later.
-  for (varnok_option *p : varnok_options) release_record(p);
+  for (varnok_option *p : varnok_options) varnok_release_option(p);
   varnok_options.clear();
   current_option = nullptr;
 }

@@ -31,16 +31,7 @@ typedef std::unique_ptr<char, free_deleter> owned_str;
 
 // Releases a record that never reached the option list.
 struct record_deleter {
-  void operator()(varnok_option *p) const {
-    char *owned[] = {p->long_opt,     p->desc,         p->var_arg,     p->default_string,
-                     p->group_value,  p->group_desc,   p->mode_value,  p->mode_desc,
-                     p->multiple_min, p->multiple_max, p->type_str,    p->section,
-                     p->section_desc, p->dependon,     p->text_before, p->text_after,
-                     p->details};
-    for (char *s : owned) std::free(s);
-    delete p->acceptedvalues;
-    delete p;
-  }
+  void operator()(varnok_option *p) const { varnok_release_option(p); }
 };
 typedef std::unique_ptr<varnok_option, record_deleter> owned_record;
 
@@ -130,12 +121,8 @@ void free_text_statement() {
   next();
   owned_str s = take_string();
   if (current_option) {
-    const char *old = current_option->text_after ? current_option->text_after : "";
-    size_t a = std::strlen(old), b = std::strlen(s.get());
-    char *joined = static_cast<char *>(std::malloc(a + b + 1));
+    char *joined = varnok_join_texts(current_option->text_after, s.get());
     if (!joined) throw std::bad_alloc();
-    std::memcpy(joined, old, a);
-    std::memcpy(joined + a, s.get(), b + 1);
     std::free(current_option->text_after);
     current_option->text_after = joined;
   } else {
