@@ -2,32 +2,7 @@
 // A family moves out of this file into its own gen_*.cpp when it lands.
 #include "generator.h"
 
-// Record members of the header.
-void CmdlineParserCreator::generate_enum_types(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_group_counters(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_mode_counters(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_option_arg(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_option_given(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_option_values_decl(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_option_values(std::ostream &, unsigned int) {}
-
-// Clearing, initialising, freeing and saving.
-void CmdlineParserCreator::generate_clear_arg(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_given_init(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_reset_groups(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_free(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_list_free(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_file_save_loop(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_list_def(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &, unsigned int) {}
-
-// Help arrays, help indices and the embedded getopt.
-void CmdlineParserCreator::generate_help_option_print(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_full_help_option_print(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned int) {}
+// The embedded getopt.
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &, unsigned int) {}
 
 // Option cases.
