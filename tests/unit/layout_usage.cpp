@@ -4,8 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "gen_help.h"
+#include "gen_layout.h"
 #include "generator.h"
+#include "generator_fixture.h"
 #include "globals.h"
 
 namespace {
@@ -112,6 +113,30 @@ TEST(UsageString, WithoutPackage) {
         << c.long_help << " " << (c.unamed ? c.unamed : "-");
   }
   varnok_free();
+}
+
+// The mode table belongs to one description: after the model is reset, the
+// next description's usage line shows its own modes (and reads no record of
+// the first one).
+TEST(UsageString, ModesOfTwoDescriptionsInOneProcess) {
+  GeneratorSettings s;
+  s.long_help = true;
+  s.no_help = s.no_version = true;
+  const char *const first = R"(package "p"
+defmode "m1"
+modeoption "aa" a "A" mode="m1" optional
+modeoption "bb" - "B" mode="m1" int
+)";
+  const char *const second = R"(package "q"
+defmode "other"
+modeoption "cc" c "C" mode="other" optional
+)";
+  ASSERT_TRUE(read_model(first, s));
+  EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), "p\\n  or : p --bb=INT [-a|--aa]");
+  reset_generator_test_state();
+  ASSERT_TRUE(read_model(second, s));
+  EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), "q\\n  or : q [-c|--cc]");
+  reset_generator_test_state();
 }
 
 }  // namespace
