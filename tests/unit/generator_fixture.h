@@ -27,6 +27,7 @@
 #include "checks.h"
 #include "driver_steps.h"
 #include "generator.h"
+#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
 
@@ -62,14 +63,21 @@ struct GeneratorSettings {
 
 // Reads `text` as a description and settles the model as the driver does.
 // False when the reader or a settling check fails (its message went to
-// standard error). The text must outlive nothing: the reader is done with it
-// on return.
-inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
+// standard error).
+inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings());
+
+// Only reads `text` into the model, settling nothing (for tests of the
+// settling steps themselves). False when the reader fails.
+inline bool read_description(const char *text) {
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
   varnok_reader_reset();
-  if (!parsed) return false;
+  return parsed;
+}
+
+inline bool read_model(const char *text, const GeneratorSettings &s) {
+  if (!read_description(text)) return false;
   default_to_optional = s.default_optional;
   set_default_required_properties();
   if (!check_dependencies()) return false;
@@ -91,6 +99,117 @@ class GeneratorProbe : public CmdlineParserCreator {
             s.gen_version, s.include_getopt,
             s.no_options < 0 ? varnok_options.empty() : s.no_options != 0, s.command_line,
             s.output_dir, s.header_output_dir, s.src_output_dir, s.show_required) {}
+
+  // Every hook's text at `indent`: probe.option_arg(2), probe.handle_option(8), ...
+#define VARNOK_PROBE_HOOK(name)                         \
+  std::string name(unsigned indent = 0) {               \
+    std::ostringstream out;                             \
+    CmdlineParserCreator::generate_##name(out, indent); \
+    return out.str();                                   \
+  }
+  // Header hooks.
+  VARNOK_PROBE_HOOK(enum_types)
+  VARNOK_PROBE_HOOK(group_counters)
+  VARNOK_PROBE_HOOK(mode_counters)
+  VARNOK_PROBE_HOOK(option_arg)
+  VARNOK_PROBE_HOOK(option_given)
+  VARNOK_PROBE_HOOK(option_values_decl)
+  // Source hooks.
+  VARNOK_PROBE_HOOK(check_modes)
+  VARNOK_PROBE_HOOK(clear_arg)
+  VARNOK_PROBE_HOOK(custom_getopt)
+  VARNOK_PROBE_HOOK(detailed_help_option_print)
+  VARNOK_PROBE_HOOK(file_save_loop)
+  VARNOK_PROBE_HOOK(free)
+  VARNOK_PROBE_HOOK(full_help_option_print)
+  VARNOK_PROBE_HOOK(given_init)
+  VARNOK_PROBE_HOOK(handle_dependencies)
+  VARNOK_PROBE_HOOK(handle_group)
+  VARNOK_PROBE_HOOK(handle_no_short_option)
+  VARNOK_PROBE_HOOK(handle_option)
+  VARNOK_PROBE_HOOK(handle_required)
+  VARNOK_PROBE_HOOK(help_option_print)
+  VARNOK_PROBE_HOOK(init_args_info)
+  VARNOK_PROBE_HOOK(list_def)
+  VARNOK_PROBE_HOOK(list_free)
+  VARNOK_PROBE_HOOK(long_option_struct)
+  VARNOK_PROBE_HOOK(multiple_fill_array)
+  VARNOK_PROBE_HOOK(option_values)
+  VARNOK_PROBE_HOOK(reset_groups)
+  VARNOK_PROBE_HOOK(update_multiple_given)
+#undef VARNOK_PROBE_HOOK
+
+  // The two generated files as the generator writes them, without files.
+  std::string header_text() {
+    std::ostringstream out;
+    generate_header(out, 0);
+    return out.str();
+  }
+  std::string source_text() {
+    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
+    c_source_gen_class::set_getopt_string(generate_getopt_string());
+    std::ostringstream out;
+    generate_c_source(out, 0);
+    return out.str();
+  }
+
+  // What the constructor set.
+  std::string getopt_string() { return generate_getopt_string(); }
+  std::string parser() const { return parser_function_name; }
+  std::string header_file() const { return header_filename; }
+  std::string c_file() const { return c_filename; }
+  // Fields of the two templates by name; an unknown name fails the test.
+  std::string h_str(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return header_gen_class::n;
+    F(header_file_name)
+        F(header_file_ext) F(generator_version) F(ifndefname) F(parser_name) F(package_var_name)
+            F(version_var_name) F(package_var_val) F(version_var_val) F(args_info)
+#undef F
+                ADD_FAILURE()
+        << "no header field " << name;
+    return "";
+  }
+  std::string c_str(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return c_source_gen_class::n;
+    F(header_file_ext)
+        F(package_var_name) F(version_var_name) F(parser_name) F(source_name) F(generator_version)
+            F(command_line) F(final_exit) F(args_info) F(purpose) F(description) F(versiontext)
+                F(usage_string) F(getopt_string) F(help_string_num)
+#undef F
+                    ADD_FAILURE()
+        << "no source field " << name;
+    return "";
+  }
+  bool h_switch(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return header_gen_class::n;
+    F(has_hidden)
+        F(has_details) F(generate_config_parser) F(generate_string_parser)
+#undef F
+            ADD_FAILURE()
+        << "no header switch " << name;
+    return false;
+  }
+  bool c_switch(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return c_source_gen_class::n;
+    F(no_options)
+        F(no_package) F(do_generate_strdup) F(has_hidden) F(has_details) F(cmd_list) F(conf_parser)
+            F(include_getopt) F(handle_unamed) F(has_arg_flag) F(has_arg_string) F(has_arg_int)
+                F(has_arg_short) F(has_arg_long) F(has_arg_float) F(has_arg_double)
+                    F(has_arg_longdouble) F(has_arg_longlong) F(has_arg_enum)
+                        F(check_possible_values) F(check_required_options) F(generate_string_parser)
+                            F(has_modes) F(has_typed_options) F(multiple_options)
+                                F(multiple_options_all_string) F(multiple_options_string)
+                                    F(multiple_options_with_default) F(multiple_token_functions)
+                                        F(handle_question_mark)
+#undef F
+                                            ADD_FAILURE()
+        << "no source switch " << name;
+    return false;
+  }
 };
 
 // The model, the reader and the generator's tables back to their start.
@@ -99,5 +218,13 @@ inline void reset_generator_test_state() {
   varnok_reader_reset();
   default_to_optional = false;
 }
+
+// Generator tests derive from this: every test starts and ends with a clean
+// model.
+class GeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_generator_test_state(); }
+  void TearDown() override { reset_generator_test_state(); }
+};
 
 #endif

@@ -87,14 +87,6 @@ TEST(ModeOptMap, ModesByNameOptionsInListOrder) {
 // Without a package the usage text starts with the blank before the first
 // option or before "[OPTIONS]...".
 TEST(UsageString, WithoutPackage) {
-  varnok_option *help = nullptr, *req = nullptr;
-  ASSERT_EQ(varnok_create_option(help, "help", 'h', "Help", ARG_NO, 0, 0, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, 0, 0),
-            0);
-  ASSERT_EQ(varnok_create_option(req, "req", 'r', "Req", ARG_INT, 0, 1, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, 0, 0),
-            0);
-  varnok_options = {help, req};
   const struct {
     bool long_help;
     const char *unamed;
@@ -105,14 +97,16 @@ TEST(UsageString, WithoutPackage) {
       {true, nullptr, " -rINT|--req=INT [-h|--help]"},
       {true, "SRC", " -rINT|--req=INT [-h|--help] [SRC]..."},
   };
+  GeneratorSettings s;
+  s.no_version = true;
+  ASSERT_TRUE(read_model(R"(option "req" r "Req" int)", s));
   for (const auto &c : cases) {
-    CmdlineParserCreator generator("cmdline_parser", "args_info", c.unamed, "cmdline", "h", "c",
-                                   c.long_help, false, false, false, false, false, false, false,
-                                   false, false, false, false, "", "", "", "", "");
-    EXPECT_EQ(generator.generate_usage_string(), c.expected)
+    s.long_help = c.long_help;
+    s.unamed_opts = c.unamed;
+    EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), c.expected)
         << c.long_help << " " << (c.unamed ? c.unamed : "-");
   }
-  varnok_free();
+  reset_generator_test_state();
 }
 
 // The mode table belongs to one description: after the model is reset, the
