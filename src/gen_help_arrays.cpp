@@ -63,8 +63,7 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
 
 void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned int indent, OptionHelpList *full_option_list,
-    OptionHelpList *option_list, const std::string &target_array,
-    const std::string &source_array) {
+    OptionHelpList *option_list, const std::string &target_array, const std::string &source_array) {
   print_help_string_gen_class entry;
   entry.set_target(target_array);
   entry.set_from(source_array);
@@ -105,8 +104,9 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   const bool details = c_source_gen_class::has_details;
   const bool hidden = c_source_gen_class::has_hidden;
   init_args_info_gen_class init;
-  init.set_help_strings(std::string(args_info_name) +
-                        (details ? "_detailed_help" : hidden ? "_full_help" : "_help"));
+  init.set_help_strings(std::string(args_info_name) + (details  ? "_detailed_help"
+                                                       : hidden ? "_full_help"
+                                                                : "_help"));
   // What the fullest array shows.
   const bool shows_details = details;
   const bool shows_hidden = details ? !strict_hidden : hidden;

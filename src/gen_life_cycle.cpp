@@ -25,9 +25,7 @@ namespace {
 
 bool is_typed(const varnok_option *opt) { return opt->type != ARG_NO; }
 
-bool has_default(const varnok_option *opt) {
-  return opt->default_given && opt->default_string;
-}
+bool has_default(const varnok_option *opt) { return opt->default_given && opt->default_string; }
 
 // One counter reset per entry of a group or mode map.
 template <typename Collection>
@@ -73,9 +71,9 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
     if (opt->multiple) {
       clear_arg.set_value("NULL");
     } else if (opt->type == ARG_STRING) {
-      clear_arg.set_value(has_default(opt) ? "varnok_strdup (\"" +
-                                                 c_string_body(opt->default_string) + "\")"
-                                           : std::string("NULL"));
+      clear_arg.set_value(has_default(opt)
+                              ? "varnok_strdup (\"" + c_string_body(opt->default_string) + "\")"
+                              : std::string("NULL"));
     } else if (opt->type == ARG_FLAG) {
       clear_arg.set_suffix("flag");
       clear_arg.set_value(opt->flagstat ? "1" : "0");
@@ -151,8 +149,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned int 
   }
 }
 
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
-                                                        unsigned int indent) {
+void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned int indent) {
   const std::string indent_str(indent, ' ');
   multiple_fill_array_gen_class fill;
   for (const varnok_option *opt : varnok_options) {
@@ -196,15 +193,13 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int
   }
 }
 
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
-                                                       unsigned int indent) {
+void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned int indent) {
   const std::string indent_str(indent, ' ');
   for (const varnok_option *opt : varnok_options) {
     const int code = (opt->type == ARG_NO || opt->type == ARG_FLAG) ? 0
-                     : opt->arg_is_optional                        ? 2
-                                                                   : 1;
-    stream << indent_str << "{ \"" << c_string_body(opt->long_opt) << "\",\t" << code
-           << ", NULL, ";
+                     : opt->arg_is_optional                         ? 2
+                                                                    : 1;
+    stream << indent_str << "{ \"" << c_string_body(opt->long_opt) << "\",\t" << code << ", NULL, ";
     if (opt->short_opt)
       stream << "'" << opt->short_opt << "'";
     else

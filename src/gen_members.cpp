@@ -15,8 +15,8 @@ namespace {
 
 // One counter member per entry of a group or mode map.
 template <typename Collection>
-void generate_counters(const Collection &collection, const std::string &name,
-                       std::ostream &stream, unsigned int indent) {
+void generate_counters(const Collection &collection, const std::string &name, std::ostream &stream,
+                       unsigned int indent) {
   const std::string indent_str(indent, ' ');
   group_counter_gen_class counter;
   counter.set_name(name);
@@ -116,8 +116,7 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
     if (!opt->acceptedvalues) continue;
     any = true;
     stream << "extern const char *" << values_array_name(opt)
-           << "[];  /**< @brief Possible values for " << c_comment_text(opt->long_opt)
-           << ". */\n";
+           << "[];  /**< @brief Possible values for " << c_comment_text(opt->long_opt) << ". */\n";
   }
   if (any) stream << "\n";
 }
