@@ -1,6 +1,12 @@
 // The code generator: fills the header and source templates from the option
 // model and the tool's settings, supplies their nested content through the
 // template hooks and writes the two output files.
+//
+// Descriptions may hold hundreds of thousands of options, so every hook and
+// layout routine stays linear: it walks the option list, the group map and
+// the mode map a fixed number of times, and looks options up by name or
+// letter through the model's index (varnok_has_option) or a table it builds
+// once, never by scanning the list for each option.
 #ifndef VARNOK_GENERATOR_H
 #define VARNOK_GENERATOR_H
 
