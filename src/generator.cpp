@@ -205,6 +205,14 @@ int CmdlineParserCreator::generate() {
     std::fprintf(stderr, "varnok: invalid struct name: %s\n", args_info_name);
     return 1;
   }
+  // The header is included by its name, so each file name must be able to
+  // stand between the double quotes of an include line.
+  for (const char *name : {header_filename, c_filename}) {
+    if (!*filename || std::strpbrk(name, "\"\\\n\r")) {
+      std::fprintf(stderr, "varnok: invalid file name: %s\n", name);
+      return 1;
+    }
+  }
   int head = generate_header_file();
   if (head) return head;
   return generate_source();
