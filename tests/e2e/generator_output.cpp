@@ -396,8 +396,8 @@ TEST(GeneratorOutput, FailuresWriteNothingAndEndWithStatusOne) {
        "",
        "true",
        "Error creating nowhere/cmdline.c\n",
-       {"cmdline.h"},
-       {"cmdline.c"}},
+       {},
+       {"cmdline.c", "cmdline.h"}},
       {"empty option list",
        {"--no-help", "--no-version"},
        "package \"p\"\nversion \"1\"\n",
@@ -472,6 +472,7 @@ TEST(GeneratorOutput, FailuresWriteNothingAndEndWithStatusOne) {
     for (const auto &f : c.left) EXPECT_TRUE(e2e::file_exists(dir + "/" + f)) << c.what << f;
     for (const auto &f : c.missing)
       EXPECT_FALSE(e2e::file_exists(dir + "/" + f)) << c.what << " " << f;
+    EXPECT_EQ(e2e::run_shell("find . -name '*.[ch].*'", "", dir).out, "") << c.what;
   }
 }
 
