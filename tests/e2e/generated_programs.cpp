@@ -16,7 +16,7 @@ option "quiet" q "Say less" flag off
 )";
 
 TEST(GeneratedPrograms, PlainOpeningIsATranslationUnit) {
-  e2e::Program program = {"plain_opening", plain, {}, e2e::parsing_stub, true, true};
+  e2e::Program program = {"plain_opening", plain, {}, e2e::parsing_stub, true, true, ""};
   e2e::check_program(program, {});
   program.name = "plain_opening_variants";
   program.flags = {"--include-getopt", "--conf-parser", "--string-parser", "--unamed-opts"};
