@@ -96,6 +96,13 @@ const char *const main_calling_parser =
     "}\n";
 
 struct Program {
+  Program(std::string name_, std::string description_, std::vector<std::string> flags_,
+          std::string main_c_, bool compile_only_ = false)
+      : name(std::move(name_)),
+        description(std::move(description_)),
+        flags(std::move(flags_)),
+        main_c(std::move(main_c_)),
+        compile_only(compile_only_) {}
   std::string name;                   // work directory: build/tests/work/programs/<name>
   std::string description;            // the .vnk text
   std::vector<std::string> flags;     // varnok's generation flags
