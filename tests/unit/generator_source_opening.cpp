@@ -129,7 +129,7 @@ TEST(GeneratorSourceOpening, WithPackageGetoptAndRequiredCheck) {
        "", "static int",
        "cmdline_parser_required2 (struct varnok_args_info *args_info, const char *prog_name, "
        "const char *additional_error);",
-       "", "", "VALUES;", "", "static char *varnok_strdup (const char *s);", ""},
+       "", "", "VALUES;", "", "static char *", "varnok_strdup (const char *s);", ""},
   });
   expect_opening(s.print(), want, "default names");
 }
