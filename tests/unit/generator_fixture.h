@@ -161,53 +161,89 @@ class GeneratorProbe : public CmdlineParserCreator {
   // Fields of the two templates by name; an unknown name fails the test.
   std::string h_str(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return header_gen_class::n;
-    F(header_file_name)
-        F(header_file_ext) F(generator_version) F(ifndefname) F(parser_name) F(package_var_name)
-            F(version_var_name) F(package_var_val) F(version_var_val) F(args_info)
+  if (name == #n) return header_gen_class::n
+    F(header_file_name);
+    F(header_file_ext);
+    F(generator_version);
+    F(ifndefname);
+    F(parser_name);
+    F(package_var_name);
+    F(version_var_name);
+    F(package_var_val);
+    F(version_var_val);
+    F(args_info);
 #undef F
-                ADD_FAILURE()
-        << "no header field " << name;
+    ADD_FAILURE() << "no header field " << name;
     return "";
   }
   std::string c_str(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return c_source_gen_class::n;
-    F(header_file_ext)
-        F(package_var_name) F(version_var_name) F(parser_name) F(source_name) F(generator_version)
-            F(command_line) F(final_exit) F(args_info) F(purpose) F(description) F(versiontext)
-                F(usage_string) F(getopt_string) F(help_string_num)
+  if (name == #n) return c_source_gen_class::n
+    F(header_file_ext);
+    F(package_var_name);
+    F(version_var_name);
+    F(parser_name);
+    F(source_name);
+    F(generator_version);
+    F(command_line);
+    F(final_exit);
+    F(args_info);
+    F(purpose);
+    F(description);
+    F(versiontext);
+    F(usage_string);
+    F(getopt_string);
+    F(help_string_num);
 #undef F
-                    ADD_FAILURE()
-        << "no source field " << name;
+    ADD_FAILURE() << "no source field " << name;
     return "";
   }
   bool h_switch(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return header_gen_class::n;
-    F(has_hidden)
-        F(has_details) F(generate_config_parser) F(generate_string_parser)
+  if (name == #n) return header_gen_class::n
+    F(has_hidden);
+    F(has_details);
+    F(generate_config_parser);
+    F(generate_string_parser);
 #undef F
-            ADD_FAILURE()
-        << "no header switch " << name;
+    ADD_FAILURE() << "no header switch " << name;
     return false;
   }
   bool c_switch(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return c_source_gen_class::n;
-    F(no_options)
-        F(no_package) F(do_generate_strdup) F(has_hidden) F(has_details) F(cmd_list) F(conf_parser)
-            F(include_getopt) F(handle_unamed) F(has_arg_flag) F(has_arg_string) F(has_arg_int)
-                F(has_arg_short) F(has_arg_long) F(has_arg_float) F(has_arg_double)
-                    F(has_arg_longdouble) F(has_arg_longlong) F(has_arg_enum)
-                        F(check_possible_values) F(check_required_options) F(generate_string_parser)
-                            F(has_modes) F(has_typed_options) F(multiple_options)
-                                F(multiple_options_all_string) F(multiple_options_string)
-                                    F(multiple_options_with_default) F(multiple_token_functions)
-                                        F(handle_question_mark)
+  if (name == #n) return c_source_gen_class::n
+    F(no_options);
+    F(no_package);
+    F(do_generate_strdup);
+    F(has_hidden);
+    F(has_details);
+    F(cmd_list);
+    F(conf_parser);
+    F(include_getopt);
+    F(handle_unamed);
+    F(has_arg_flag);
+    F(has_arg_string);
+    F(has_arg_int);
+    F(has_arg_short);
+    F(has_arg_long);
+    F(has_arg_float);
+    F(has_arg_double);
+    F(has_arg_longdouble);
+    F(has_arg_longlong);
+    F(has_arg_enum);
+    F(check_possible_values);
+    F(check_required_options);
+    F(generate_string_parser);
+    F(has_modes);
+    F(has_typed_options);
+    F(multiple_options);
+    F(multiple_options_all_string);
+    F(multiple_options_string);
+    F(multiple_options_with_default);
+    F(multiple_token_functions);
+    F(handle_question_mark);
 #undef F
-                                            ADD_FAILURE()
-        << "no source switch " << name;
+    ADD_FAILURE() << "no source switch " << name;
     return false;
   }
 };
