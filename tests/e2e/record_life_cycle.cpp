@@ -287,6 +287,14 @@ int main(int argc, char **argv) {
 }
 )C";
 
+TEST(RecordLifeCycle, KindsCompileWithoutLongLong) {
+  // The long long member falls back to long, with the same default.
+  e2e::Program program("kinds_without_long_long", kinds, {"--unamed-opts"},
+                       std::string(e2e::parsing_stub) + kinds_main, true);
+  program.main_includes_source = true;
+  e2e::check_program(program, {});
+}
+
 TEST(RecordLifeCycle, KindsInitSaveResetAndFree) {
   e2e::Program program("kinds", kinds, {"--unamed-opts"},
                        std::string(e2e::parsing_stub) + kinds_main);
