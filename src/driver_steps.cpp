@@ -1,6 +1,8 @@
 // Settling steps of the driver and its output routines.
 #include "driver_steps.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -30,6 +32,32 @@ void output_formatted_string(const std::string &s) {
 void print_reportbugs() {
   std::cout << std::endl;
   std::cout << VARNOK_MAINTAINER_LINE << std::endl;
+}
+
+int close_standard_output() {
+  std::cout.flush();
+  // A write that failed earlier left its reason in errno: the stream only
+  // keeps an error flag, and nothing that succeeds clears errno.
+  const int earlier = errno;
+  errno = 0;
+  int reason = 0;
+  bool failed = std::fflush(stdout) != 0;
+  if (failed) reason = errno;
+  if (!failed && (std::ferror(stdout) || !std::cout)) {
+    failed = true;
+    reason = earlier;
+  }
+  errno = 0;
+  if (std::fclose(stdout) != 0 && !failed) {
+    failed = true;
+    reason = errno;
+  }
+  if (!failed) return 0;
+  if (reason)
+    std::fprintf(stderr, "varnok: error writing standard output: %s\n", std::strerror(reason));
+  else
+    std::fprintf(stderr, "varnok: error writing standard output\n");
+  return 1;
 }
 
 void close_section() {

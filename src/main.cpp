@@ -56,17 +56,17 @@ int main(int argc, char **argv) {
   if (args_info.help_given) {
     cmdline_parser_print_help();
     print_reportbugs();
-    return 0;
+    return close_standard_output();
   }
   if (args_info.detailed_help_given) {
     cmdline_parser_print_detailed_help();
     print_reportbugs();
-    return 0;
+    return close_standard_output();
   }
   if (args_info.version_given) {
     cmdline_parser_print_version();
     print_copyright();
-    return 0;
+    return close_standard_output();
   }
 
   if (args_info.input_arg) {
@@ -148,15 +148,17 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  int status = 0;
   if (args_info.show_version_given) {
     std::cout << varnok_package << " " << varnok_version << std::endl;
+    status = close_standard_output();
   } else if (preview) {
     print_help_preview(generator);
+    status = close_standard_output();
   } else if (generator.generate() != 0) {
-    varnok_free();
-    return 1;
+    status = 1;
   }
 
   varnok_free();
-  return 0;
+  return status;
 }
