@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "cmdline.h"
 #include "globals.h"
@@ -65,14 +66,13 @@ void close_section() {
   current_section = nullptr;
 }
 
-// Creates an automatic option and puts it at the front of the list; a
-// record that could not be created is left out.
+// Creates an automatic option and puts it at the front of the list.
 static void push_automatic(const char *long_opt, char short_opt, const char *desc) {
   varnok_option *opt = nullptr;
   if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, 0, 0) == 0 &&
-      opt)
-    varnok_push_front_option(opt);
+                           nullptr, nullptr, 0, 0) == ERR_NO_MEMORY)
+    throw std::bad_alloc();
+  if (opt) varnok_push_front_option(opt);
 }
 
 // The letter test alone stops at an earlier option that holds the letter, so
@@ -108,10 +108,7 @@ void attach_trailing_text() {
 
 static void replace_text(char *&text, const char *value) {
   char *copy = strdup(value);
-  if (!copy) {
-    std::cerr << "varnok: not enough memory" << std::endl;
-    abort();
-  }
+  if (!copy) throw std::bad_alloc();
   free(text);
   text = copy;
 }

@@ -104,7 +104,8 @@ void varnok_release_option(varnok_option *p);
 // description can be read in the same process (tests, fuzzing).
 void varnok_reset_model();
 
-// Variable names: long name with '.' and '-' turned into '_'.
+// Variable names: long name with '.' and '-' turned into '_'; throws
+// std::bad_alloc when memory runs out.
 void canonize_var(varnok_option *p);
 int canonize_vars();
 

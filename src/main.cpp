@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,90 @@ const char *given_or_null(unsigned given, const char *value) { return given ? va
 
 std::string given_or_empty(unsigned given, const char *value) {
   return given && value ? value : "";
+}
+
+// Everything after the description was read: settling the model, then the
+// preview or the output files. Returns the exit status.
+int settle_and_write(int argc, char **typed_words) {
+  const bool no_options = varnok_options.empty();
+
+  // From here on every end of the run releases the model first: the option
+  // list is destroyed at exit without its records.
+
+  // Options of the description's args string replace those of the command line.
+  if (current_args && cmdline_parser_string2(current_args, &args_info, "varnok", 1, 0, 0) != 0) {
+    fprintf(stderr, "Error in the args specification of the input_file.\n");
+    varnok_free();
+    return 1;
+  }
+
+  const char *function_name = args_info.func_name_arg;
+  const char *file_name = args_info.file_name_arg;
+  const char *c_extension = args_info.c_extension_arg;
+  const char *header_extension = args_info.header_extension_arg;
+  default_to_optional = args_info.default_optional_given != 0;
+
+  // Settling the model, in this order.
+  set_default_required_properties();
+  if (!check_dependencies()) {
+    varnok_free();
+    return 1;
+  }
+  close_section();
+  add_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0,
+                        args_info.strict_hidden_given != 0);
+  attach_trailing_text();
+  canonize_vars();
+  if (!check_c_names()) {
+    varnok_free();
+    return 1;
+  }
+  override_package_and_version(
+      given_or_null(args_info.set_package_given, args_info.set_package_arg),
+      given_or_null(args_info.set_version_given, args_info.set_version_arg));
+
+  const std::string command_line = join_command_line(argc, typed_words, current_args);
+
+  CmdlineParserCreator generator(
+      function_name, args_info.arg_struct_name_arg,
+      given_or_null(args_info.unamed_opts_given, args_info.unamed_opts_arg), file_name,
+      header_extension, c_extension, args_info.long_help_given != 0,
+      args_info.no_handle_help_given != 0, args_info.no_help_given != 0,
+      args_info.no_handle_version_given != 0, args_info.no_version_given != 0,
+      args_info.no_handle_error_given != 0, args_info.strict_hidden_given != 0,
+      args_info.conf_parser_given != 0, args_info.string_parser_given != 0,
+      args_info.gen_version_flag != 0, args_info.include_getopt_given != 0, no_options,
+      command_line, given_or_empty(args_info.output_dir_given, args_info.output_dir_arg),
+      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg),
+      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg),
+      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
+
+  const bool preview = args_info.show_version_given || args_info.show_help_given ||
+                       args_info.show_full_help_given || args_info.show_detailed_help_given;
+  if (preview && !varnok_package) {
+    std::cerr << "package not defined; please specify it with --set-package" << std::endl;
+    varnok_free();
+    return 1;
+  }
+  if (preview && !varnok_version) {
+    std::cerr << "version not defined; please specify it with --set-version" << std::endl;
+    varnok_free();
+    return 1;
+  }
+
+  int status = 0;
+  if (args_info.show_version_given) {
+    std::cout << varnok_package << " " << varnok_version << std::endl;
+    status = close_standard_output();
+  } else if (preview) {
+    print_help_preview(generator);
+    status = close_standard_output();
+  } else if (generator.generate() != 0) {
+    status = 1;
+  }
+
+  varnok_free();
+  return status;
 }
 
 }  // namespace
@@ -82,83 +167,13 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  const bool no_options = varnok_options.empty();
-
-  // From here on every end of the run releases the model first: the option
-  // list is destroyed at exit without its records.
-
-  // Options of the description's args string replace those of the command line.
-  if (current_args && cmdline_parser_string2(current_args, &args_info, "varnok", 1, 0, 0) != 0) {
-    fprintf(stderr, "Error in the args specification of the input_file.\n");
+  // Memory that runs out while the model is settled or the output is made
+  // ends the run here; an unfinished output file is removed on the way.
+  try {
+    return settle_and_write(argc, typed_words.data());
+  } catch (const std::bad_alloc &) {
     varnok_free();
-    return 1;
+    fprintf(stderr, "varnok: out of memory\n");
+    return 2;
   }
-
-  const char *function_name = args_info.func_name_arg;
-  const char *file_name = args_info.file_name_arg;
-  const char *c_extension = args_info.c_extension_arg;
-  const char *header_extension = args_info.header_extension_arg;
-  default_to_optional = args_info.default_optional_given != 0;
-
-  // Settling the model, in this order.
-  set_default_required_properties();
-  if (!check_dependencies()) {
-    varnok_free();
-    return 1;
-  }
-  close_section();
-  add_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0,
-                        args_info.strict_hidden_given != 0);
-  attach_trailing_text();
-  canonize_vars();
-  if (!check_c_names()) {
-    varnok_free();
-    return 1;
-  }
-  override_package_and_version(
-      given_or_null(args_info.set_package_given, args_info.set_package_arg),
-      given_or_null(args_info.set_version_given, args_info.set_version_arg));
-
-  const std::string command_line = join_command_line(argc, typed_words.data(), current_args);
-
-  CmdlineParserCreator generator(
-      function_name, args_info.arg_struct_name_arg,
-      given_or_null(args_info.unamed_opts_given, args_info.unamed_opts_arg), file_name,
-      header_extension, c_extension, args_info.long_help_given != 0,
-      args_info.no_handle_help_given != 0, args_info.no_help_given != 0,
-      args_info.no_handle_version_given != 0, args_info.no_version_given != 0,
-      args_info.no_handle_error_given != 0, args_info.strict_hidden_given != 0,
-      args_info.conf_parser_given != 0, args_info.string_parser_given != 0,
-      args_info.gen_version_flag != 0, args_info.include_getopt_given != 0, no_options,
-      command_line, given_or_empty(args_info.output_dir_given, args_info.output_dir_arg),
-      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg),
-      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg),
-      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
-
-  const bool preview = args_info.show_version_given || args_info.show_help_given ||
-                       args_info.show_full_help_given || args_info.show_detailed_help_given;
-  if (preview && !varnok_package) {
-    std::cerr << "package not defined; please specify it with --set-package" << std::endl;
-    varnok_free();
-    return 1;
-  }
-  if (preview && !varnok_version) {
-    std::cerr << "version not defined; please specify it with --set-version" << std::endl;
-    varnok_free();
-    return 1;
-  }
-
-  int status = 0;
-  if (args_info.show_version_given) {
-    std::cout << varnok_package << " " << varnok_version << std::endl;
-    status = close_standard_output();
-  } else if (preview) {
-    print_help_preview(generator);
-    status = close_standard_output();
-  } else if (generator.generate() != 0) {
-    status = 1;
-  }
-
-  varnok_free();
-  return status;
 }
