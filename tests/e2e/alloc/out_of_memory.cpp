@@ -104,7 +104,7 @@ long long allocations_of_a_run(const std::string &dir, const std::vector<std::st
 }
 
 void expect_clean_failures(const std::vector<std::string> &args, const char *what) {
-  const std::string dir = std::string(VARNOK_WORK_DIR) + "/out_of_memory";
+  const std::string dir = std::string(VARNOK_WORK_DIR) + "/out_of_memory_" + what;
   std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
   const long long total = allocations_of_a_run(dir, args);
   ASSERT_GT(total, 10) << what;
