@@ -23,12 +23,11 @@ void CmdlineParserCreator::generate_list_def(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_update_multiple_given(std::ostream &, unsigned int) {}
 
-// Help arrays, help indices and the embedded getopt.
+// Help arrays and help indices.
 void CmdlineParserCreator::generate_help_option_print(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_custom_getopt(std::ostream &, unsigned int) {}
 
 // Option cases.
 void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &, unsigned int) {}
