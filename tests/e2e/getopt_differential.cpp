@@ -28,7 +28,9 @@ std::string sanitizer_flags() {
 const Builds &builds() {
   static Builds b = [] {
     Builds r;
-    r.dir = e2e::fresh_dir("getopt_differential");
+    // ctest runs each test in a process of its own, at the same time.
+    r.dir = e2e::fresh_dir(std::string("getopt_differential_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ostringstream text;
     custom_getopt_gen_gen_class().generate_custom_getopt_gen(text, 0);
     e2e::write_file(r.dir + "/custom_getopt.c", text.str());
