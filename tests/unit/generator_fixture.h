@@ -25,6 +25,7 @@
 #include <string>
 
 #include "checks.h"
+#include "cmdline.h"
 #include "driver_steps.h"
 #include "generator.h"
 #include "generator_utils.h"
@@ -67,8 +68,12 @@ struct GeneratorSettings {
 inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings());
 
 // Only reads `text` into the model, settling nothing (for tests of the
-// settling steps themselves). False when the reader fails.
-inline bool read_description(const char *text) {
+// settling steps themselves). False when the reader fails. As in the driver,
+// --no-help and --no-version let the description name its own help and
+// version options.
+inline bool read_description(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
+  args_info.no_help_given = s.no_help;
+  args_info.no_version_given = s.no_version;
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
@@ -77,7 +82,7 @@ inline bool read_description(const char *text) {
 }
 
 inline bool read_model(const char *text, const GeneratorSettings &s) {
-  if (!read_description(text)) return false;
+  if (!read_description(text, s)) return false;
   default_to_optional = s.default_optional;
   set_default_required_properties();
   if (!check_dependencies()) return false;
@@ -253,6 +258,8 @@ inline void reset_generator_test_state() {
   varnok_reset_model();
   varnok_reader_reset();
   default_to_optional = false;
+  args_info.no_help_given = 0;
+  args_info.no_version_given = 0;
 }
 
 // Generator tests derive from this: every test starts and ends with a clean
