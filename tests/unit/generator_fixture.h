@@ -1,20 +1,24 @@
 // The shared fixture of the generator tests.
 //
-//   class MyTest : public GeneratorTest {};       // resets everything after each test
-//   TEST_F(MyTest, Something) {
-//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)"));
-//     GeneratorSettings s;                          // the driver's defaults
-//     s.long_help = true;                           // change what the case needs
+//   class MyHooks : public GeneratorTest {};  // clean model before and after each test
+//   TEST_F(MyHooks, Something) {
+//     GeneratorSettings s;                     // the driver's defaults, by name
+//     s.long_help = true;                      // change what the case needs
+//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)", s));
 //     GeneratorProbe gen(s);
-//     EXPECT_EQ(gen.hook_text(&GeneratorProbe::generate_option_arg, 2), "...");
+//     EXPECT_EQ(gen.option_arg(2), "...");     // any hook's text at an indent
+//     EXPECT_EQ(gen.c_str("usage_string"), ""); // template fields by name
+//     std::string source = gen.source_text();  // the whole generated file
 //   }
 //
 // read_model reads a description through the real reader and settles it as
 // the driver does (automatic options, variable names, checks), so fixtures
-// read like descriptions. GeneratorSettings is the one place that calls the
-// generator's constructor; GeneratorProbe exposes every hook and the fields
-// the constructor sets. Tests that need no fixture class call
-// reset_generator_test_state() themselves.
+// read like descriptions; read_description only reads. Pass the same
+// settings to read_model and to the probe: no_help, no_version and
+// strict_hidden act on both. GeneratorProbe is the one place that calls the
+// generator's constructor. Keep a hand-made record only for a model the
+// reader cannot produce. Tests without the fixture class call
+// reset_generator_test_state() before they end.
 #ifndef VARNOK_TESTS_GENERATOR_FIXTURE_H
 #define VARNOK_TESTS_GENERATOR_FIXTURE_H
 
