@@ -5,15 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <set>
 
 char *canonize_names(const char *name) {
   size_t len = std::strlen(name);
   char *res = static_cast<char *>(std::malloc(len + 1));
-  if (!res) {
-    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__, __LINE__);
-    std::abort();
-  }
+  if (!res) throw std::bad_alloc();
   for (size_t i = 0; i <= len; ++i) {
     char c = name[i];
     res[i] = (c == '.' || c == '-' || c == '/') ? '_' : c;
