@@ -30,6 +30,12 @@ void *operator new(std::size_t size) {
   if (void *p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// The model's records come from the nothrow form; it fails alike and pairs
+// with the same delete.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+  if (fail_from && ++allocations >= fail_from) return nullptr;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
