@@ -38,6 +38,3 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &, unsigned int
 void CmdlineParserCreator::generate_handle_dependencies(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_handle_group(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_check_modes(std::ostream &, unsigned int) {}
-
-// The embedded getopt: gen_getopt.cpp.
-void CmdlineParserCreator::generate_custom_getopt(std::ostream &, unsigned int) {}
