@@ -5,6 +5,7 @@ set(VARNOK_SKELS
   copyright
   header
   c_source generic_option handle_help handle_version exit_failure
+  custom_getopt_gen
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
 

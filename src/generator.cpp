@@ -7,8 +7,10 @@
 #include <new>
 #include <sstream>
 
+#include "gen_layout.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "settings.h"
 #include "skels/exit_failure.h"
 
@@ -145,6 +147,8 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
+void reset_generator_tables() { clear_mode_opt_map(); }
+
 void CmdlineParserCreator::set_has_arg_types() {
   c_source_gen_class::set_has_arg_flag(false);
   c_source_gen_class::set_has_arg_string(false);
@@ -252,7 +256,7 @@ std::string CmdlineParserCreator::generate_getopt_string() {
     res += opt->short_opt;
     // An optional argument takes "::"; an option without argument takes no
     // colon at all, matching its long-option entry.
-    if (opt->type != ARG_NO && opt->type != ARG_FLAG) {
+    if (takes_argument(opt)) {
       res += ':';
       if (opt->arg_is_optional) res += ':';
     }
