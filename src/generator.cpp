@@ -111,7 +111,10 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_cmd_list(conf_parser || string_parser);
   c_source_gen_class::set_include_getopt(gen_getopt);
 
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser || !varnok_options.empty();
+  // Without options of its own the parser duplicates strings only for the
+  // unnamed arguments and the two extra parsers.
+  gen_strdup =
+      unamed_options != nullptr || conf_parser || string_parser || !c_source_gen_class::no_options;
   c_source_gen_class::set_do_generate_strdup(gen_strdup);
 
   c_source_gen_class::set_check_possible_values(has_values());

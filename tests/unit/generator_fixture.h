@@ -27,6 +27,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "cmdline.h"
@@ -256,6 +257,14 @@ class GeneratorProbe : public CmdlineParserCreator {
     return false;
   }
 };
+
+// `ls`, each line followed by a line break and `indent` blanks: the text of
+// fragments printed one after the other at that indent.
+inline std::string indented_lines(const std::vector<std::string> &ls, unsigned indent = 0) {
+  std::string res;
+  for (const std::string &l : ls) res += l + "\n" + std::string(indent, ' ');
+  return res;
+}
 
 // The model, the reader and the generator's tables back to their start.
 inline void reset_generator_test_state() {
