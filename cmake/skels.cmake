@@ -5,6 +5,10 @@ set(VARNOK_SKELS
   copyright
   header
   c_source generic_option handle_help handle_version exit_failure
+  required_option
+  group_option
+  dependant_option
+  check_modes
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
 
