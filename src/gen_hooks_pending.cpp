@@ -29,13 +29,3 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &, unsig
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned int) {}
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &, unsigned int) {}
-
-// Option cases.
-void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_handle_option(std::ostream &, unsigned int) {}
-
-// Checks.
-void CmdlineParserCreator::generate_handle_required(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_handle_group(std::ostream &, unsigned int) {}
-void CmdlineParserCreator::generate_check_modes(std::ostream &, unsigned int) {}

@@ -9,19 +9,11 @@
 #include "skels/dependant_option.h"
 #include "skels/group_option.h"
 #include "skels/required_option.h"
+#include "unit/hook_probe.h"
 
 namespace {
 
-// Lines joined the way a fragment printed at `indent` joins them: every line
-// break is followed by the indent blanks.
-std::string lines(const std::vector<std::string> &ls, unsigned indent) {
-  std::string res;
-  for (size_t i = 0; i < ls.size(); ++i) {
-    if (i) res += "\n" + std::string(indent, ' ');
-    res += ls[i];
-  }
-  return res;
-}
+using hook_probe::lines;
 
 TEST(GeneratorCheckFragments, RequiredOption) {
   struct Case {

@@ -203,6 +203,8 @@ TEST_F(GeneratorConstruction, FinalExit) {
   EXPECT_EQ(make(s).c_str("final_exit"), "return result;");
 }
 
+// no_options is on while no branch of the option switch stores through
+// update_arg: here the only option is help, handled unless --no-handle-help.
 TEST_F(GeneratorConstruction, NoOptionsSwitch) {
   add("help", 'h', ARG_NO);
   struct Case {
@@ -210,8 +212,8 @@ TEST_F(GeneratorConstruction, NoOptionsSwitch) {
   } cases[] = {
       {true, false, false, true},
       {true, true, false, false},
-      {true, false, true, false},
-      {false, false, false, false},
+      {true, false, true, true},
+      {false, false, false, true},
   };
   for (const Case &c : cases) {
     Settings s;
