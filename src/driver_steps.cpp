@@ -44,7 +44,7 @@ static void push_automatic(const char *long_opt, char short_opt, const char *des
   if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr, nullptr,
                            nullptr, nullptr, 0, 0) == 0 &&
       opt)
-    varnok_options.push_front(opt);
+    varnok_push_front_option(opt);
 }
 
 // The letter test alone stops at an earlier option that holds the letter, so

@@ -9,11 +9,9 @@
 #include "skels/dependant_option.h"
 #include "skels/group_option.h"
 #include "skels/required_option.h"
-#include "unit/hook_probe.h"
+#include "unit/text_lines.h"
 
 namespace {
-
-using hook_probe::lines;
 
 TEST(GeneratorCheckFragments, RequiredOption) {
   struct Case {

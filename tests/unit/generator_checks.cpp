@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "unit/hook_probe.h"
+#include "gen_checks.h"
+#include "unit/generator_fixture.h"
+#include "unit/text_lines.h"
 
 namespace {
 
-using hook_probe::lines;
-using hook_probe::Probe;
-using hook_probe::read_model;
-
-class GeneratorChecks : public hook_probe::HookTest {};
+class GeneratorChecks : public GeneratorTest {};
 
 const std::string additional = "(additional_error ? additional_error : \"\")";
 
@@ -29,7 +27,7 @@ TEST_F(GeneratorChecks, RequiredOptionsBoundsAndGroups) {
                  "modeoption \"mo\" - \"in mode\" mode=\"m 1\" required\n"
                  "groupoption \"g1\" - \"g\" group=\"g one\"\n"
                  "groupoption \"g2a\" - \"g\" group=\"g2\"\n"));
-  Probe p;
+  GeneratorProbe p;
   const std::vector<std::string> want = {
       "if (! args_info->req_given)",
       "  {",
@@ -67,7 +65,7 @@ TEST_F(GeneratorChecks, RequiredOptionsBoundsAndGroups) {
       "  }",
       "",
       ""};
-  EXPECT_EQ(p.required(2), lines(want, 2));
+  EXPECT_EQ(p.handle_required(2), lines(want, 2));
 
   const std::vector<std::string> groups = {
       "  if (args_info->g_one_group_counter > 1)",
@@ -87,7 +85,7 @@ TEST_F(GeneratorChecks, RequiredOptionsBoundsAndGroups) {
       "    }",
       "  ",
       ""};
-  EXPECT_EQ(p.groups(2), lines(groups, 0));
+  EXPECT_EQ(p.handle_group(2), lines(groups, 0));
 }
 
 TEST_F(GeneratorChecks, Dependencies) {
@@ -95,8 +93,8 @@ TEST_F(GeneratorChecks, Dependencies) {
       read_model("option \"req-x.y\" x \"prerequisite\" optional\n"
                  "option \"dep\" d \"dependant\" string optional dependon=\"req-x.y\"\n"
                  "option \"dep2\" - \"dependant\" optional dependon=\"dep\"\n"));
-  Probe p;
-  EXPECT_EQ(p.dependencies(2),
+  GeneratorProbe p;
+  EXPECT_EQ(p.handle_dependencies(2),
             "  if (args_info->dep_given && ! args_info->req_x_y_given)\n"
             "    {\n"
             "      fprintf (stderr, \"%s: '--dep' ('-d') option depends on option "
@@ -113,7 +111,7 @@ TEST_F(GeneratorChecks, Dependencies) {
                 ");\n"
                 "      error_occurred = 1;\n"
                 "    }\n");
-  EXPECT_EQ(p.required(2), "") << "all optional, none repeatable";
+  EXPECT_EQ(p.handle_required(2), "") << "all optional, none repeatable";
 }
 
 TEST_F(GeneratorChecks, ModeConflicts) {
@@ -123,9 +121,9 @@ TEST_F(GeneratorChecks, ModeConflicts) {
                  "modeoption \"b1\" - \"x\" mode=\"b\" optional\n"
                  "modeoption \"a2\" - \"x\" mode=\"a\" optional\n"
                  "modeoption \"c1\" - \"x\" mode=\"c-1\" optional\n"));
-  Probe p;
-  EXPECT_TRUE(p.modes_checked());
-  const std::string text = p.modes(2);
+  GeneratorProbe p;
+  EXPECT_TRUE(p.c_switch("has_modes"));
+  const std::string text = p.check_modes(2);
   const std::string first =
       "\n"
       "  if (args_info->a_mode_counter && args_info->b_mode_counter) {\n"
@@ -155,11 +153,12 @@ TEST_F(GeneratorChecks, FewerThanTwoNamedModes) {
       "defmode \"a\"\ndefmode \"b\"\nmodeoption \"a1\" - \"x\" mode=\"a\" optional\n",
   };
   for (const char *vnk : vnks) {
+    reset_generator_test_state();
     ASSERT_TRUE(read_model(vnk)) << vnk;
-    Probe p;
-    EXPECT_EQ(p.modes(2), "") << vnk;
-    EXPECT_FALSE(p.modes_checked()) << vnk;
-    EXPECT_EQ(p.groups(2), "") << vnk;
+    GeneratorProbe p;
+    EXPECT_EQ(p.check_modes(2), "") << vnk;
+    EXPECT_FALSE(p.c_switch("has_modes")) << vnk;
+    EXPECT_EQ(p.handle_group(2), "") << vnk;
   }
 }
 
@@ -173,6 +172,7 @@ TEST_F(GeneratorChecks, ModeOptionTable) {
   EXPECT_EQ(table.at("m").front().first, "(int) args_info->x_y_given");
   EXPECT_EQ(table.at("m").front().second, "\"--x-y\"");
 
+  reset_generator_test_state();
   ASSERT_TRUE(read_model("defmode \"n\"\nmodeoption \"z\" - \"x\" mode=\"n\" optional\n"));
   EXPECT_EQ(getModeOptionMap().count("n"), 1u);
   EXPECT_EQ(getModeOptionMap().count("m"), 0u);

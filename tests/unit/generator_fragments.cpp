@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "unit/text_lines.h"
 #include "skels/exit_failure.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
-#include "unit/hook_probe.h"
 
 namespace {
 
-using hook_probe::lines;
 
 // Every field the option-case hooks fill, for a string option --bar/-b.
 struct OptionFields {

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "unit/hook_probe.h"
+#include "unit/generator_fixture.h"
+#include "unit/text_lines.h"
 
 namespace {
 
-using hook_probe::block;
-using hook_probe::Probe;
-using hook_probe::read_model;
-using hook_probe::Settings;
-
-class GeneratorOptionCases : public hook_probe::HookTest {};
+class GeneratorOptionCases : public GeneratorTest {};
 
 const char *const basic =
     "package \"p\"\nversion \"1\"\n"
@@ -24,7 +20,7 @@ const char *const basic =
 
 TEST_F(GeneratorOptionCases, CaseBranches) {
   ASSERT_TRUE(read_model(basic));
-  Probe p;
+  GeneratorProbe p;
   const std::string want =
       block(8, {"case 'h':\t/* Print help and exit.  */", "  cmdline_parser_print_help ();",
                 "  cmdline_parser_free (&local_args_info);", "  exit (EXIT_SUCCESS);"}) +
@@ -38,12 +34,12 @@ TEST_F(GeneratorOptionCases, CaseBranches) {
                 "      &(local_args_info.alpha_given), optarg, 0, 0, ARG_STRING,",
                 "      check_ambiguity, override, 0, 0,", "      \"alpha\", 'a',",
                 "      additional_error))", "    goto failure;", "", "  break;"});
-  EXPECT_EQ(p.option_cases(8), want);
+  EXPECT_EQ(p.handle_option(8), want);
 }
 
 TEST_F(GeneratorOptionCases, LongNameChain) {
   ASSERT_TRUE(read_model(basic));
-  Probe p;
+  GeneratorProbe p;
   const std::string want =
       block(10, {"/* the beta.  */",
                  "if (strcmp (long_options[option_index].name, \"beta\") == 0)",
@@ -73,24 +69,25 @@ TEST_F(GeneratorOptionCases, LongNameChain) {
                  "}",
                  "",
                  "break;"});
-  EXPECT_EQ(p.long_cases(10), want);
+  EXPECT_EQ(p.handle_no_short_option(10), want);
 }
 
 // A chain of help branches alone still ends with its break: the last name
 // test may fail and must not run into the next case.
 TEST_F(GeneratorOptionCases, ChainOfHelpBranchesOnly) {
   ASSERT_TRUE(read_model("option \"a\" a \"d\" details=\"more\" optional\n"));
-  Probe p;
+  GeneratorProbe p;
   EXPECT_EQ(
-      p.long_cases(10),
+      p.handle_no_short_option(10),
       block(10, {"if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) {",
                  "  cmdline_parser_print_detailed_help ();",
                  "  cmdline_parser_free (&local_args_info);", "  exit (EXIT_SUCCESS);", "}"}) +
           "\n" + block(10, {"break;"}));
 
+  reset_generator_test_state();
   ASSERT_TRUE(read_model("option \"a\" a \"d\" optional\n"));
-  Probe q;
-  EXPECT_EQ(q.long_cases(10), "") << "every option has a letter";
+  GeneratorProbe q;
+  EXPECT_EQ(q.handle_no_short_option(10), "") << "every option has a letter";
 }
 
 // Which branch an option gets, by its name, letter and the tool's switches.
@@ -98,16 +95,16 @@ TEST_F(GeneratorOptionCases, HelpAndVersionRoles) {
   struct Case {
     const char *what;
     std::string vnk;
-    Settings settings;
+    GeneratorSettings settings;
     bool long_chain;                 // look in the case-0 chain, else in the cases
     std::vector<std::string> has;    // pieces the text holds
     std::vector<std::string> lacks;  // pieces it must not hold
   };
-  Settings no_handle_help;
+  GeneratorSettings no_handle_help;
   no_handle_help.no_handle_help = true;
-  Settings no_handle_version;
+  GeneratorSettings no_handle_version;
   no_handle_version.no_handle_version = true;
-  Settings no_help;
+  GeneratorSettings no_help;
   no_help.no_help = true;
   const std::string a = "option \"a\" a \"d\" optional\n";
   const std::vector<Case> cases = {
@@ -146,34 +143,35 @@ TEST_F(GeneratorOptionCases, HelpAndVersionRoles) {
        {"print_help", "return 0;"}},
       {"full help with a letter is ordinary",
        "option \"full-help\" F \"fh\" optional\noption \"s\" s \"d\" hidden optional\n",
-       Settings(),
+       GeneratorSettings(),
        false,
        {"case 'F':\t/* fh.  */\n", "\"full-help\", 'F',\n"},
        {"print_full_help"}},
       {"full help without hidden options is ordinary",
        "option \"full-help\" - \"fh\" optional\n",
-       Settings(),
+       GeneratorSettings(),
        true,
        {"/* fh.  */\n", "\"full-help\", '-',\n"},
        {"print_full_help"}},
       {"a described detailed help with a letter is ordinary",
        "option \"detailed-help\" D \"dh\" details=\"x\" optional\n",
-       Settings(),
+       GeneratorSettings(),
        false,
        {"case 'D':\t/* dh.  */\n", "\"detailed-help\", 'D',\n"},
        {"print_detailed_help"}},
       {"full help handled",
        "option \"s\" s \"d\" hidden optional\n",
-       Settings(),
+       GeneratorSettings(),
        true,
        {"if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
         "            cmdline_parser_print_full_help ();\n"},
        {"update_arg"}},
   };
   for (const Case &c : cases) {
-    ASSERT_TRUE(read_model(c.vnk, c.settings)) << c.what;
-    Probe p(c.settings);
-    const std::string text = c.long_chain ? p.long_cases(10) : p.option_cases(8);
+    reset_generator_test_state();
+    ASSERT_TRUE(read_model(c.vnk.c_str(), c.settings)) << c.what;
+    GeneratorProbe p(c.settings);
+    const std::string text = c.long_chain ? p.handle_no_short_option(10) : p.handle_option(8);
     for (const std::string &piece : c.has)
       EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": no " << piece << "\n" << text;
     for (const std::string &piece : c.lacks)
@@ -211,9 +209,10 @@ TEST_F(GeneratorOptionCases, FieldsOfOrdinaryOptions) {
        {"optarg, cmdline_parser_e_values, 0, ARG_ENUM,"}},
   };
   for (const Case &c : cases) {
+    reset_generator_test_state();
     ASSERT_TRUE(read_model(c.vnk)) << c.what;
-    Probe p;
-    const std::string text = p.option_cases(8);
+    GeneratorProbe p;
+    const std::string text = p.handle_option(8);
     for (const std::string &piece : c.has)
       EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": no " << piece << "\n" << text;
   }
@@ -221,20 +220,21 @@ TEST_F(GeneratorOptionCases, FieldsOfOrdinaryOptions) {
 
 TEST_F(GeneratorOptionCases, QuestionMarkLetter) {
   ASSERT_TRUE(read_model("option \"what\" ? \"ask\" optional\noption \"b\" - \"b\" optional\n"));
-  Probe p;
-  EXPECT_FALSE(p.question_mark()) << "preset by the constructor";
-  const std::string text = p.option_cases(8);
+  GeneratorProbe p;
+  EXPECT_FALSE(p.c_switch("handle_question_mark")) << "preset by the constructor";
+  const std::string text = p.handle_option(8);
   EXPECT_NE(text.find("case '?':\t/* ask.  */\n        \n          if (optopt != 1)"),
             std::string::npos)
       << text;
-  p.long_cases(10);
-  EXPECT_FALSE(p.question_mark());
+  p.handle_no_short_option(10);
+  EXPECT_FALSE(p.c_switch("handle_question_mark"));
 
+  reset_generator_test_state();
   ASSERT_TRUE(read_model(basic));
-  Probe q;
-  EXPECT_TRUE(q.question_mark());
-  q.long_cases(10);
-  EXPECT_TRUE(q.question_mark());
+  GeneratorProbe q;
+  EXPECT_TRUE(q.c_switch("handle_question_mark"));
+  q.handle_no_short_option(10);
+  EXPECT_TRUE(q.c_switch("handle_question_mark"));
 }
 
 // update_arg exists only where some branch calls it.
@@ -242,24 +242,25 @@ TEST_F(GeneratorOptionCases, UpdateArgLeftOutWhenUnused) {
   struct Case {
     const char *what;
     const char *vnk;
-    Settings settings;
+    GeneratorSettings settings;
     bool no_update_arg;
   };
-  Settings no_handle_help;
+  GeneratorSettings no_handle_help;
   no_handle_help.no_handle_help = true;
   const Case cases[] = {
-      {"no option described", "package \"p\"\n", Settings(), true},
+      {"no option described", "package \"p\"\n", GeneratorSettings(), true},
       {"no option, help not handled", "package \"p\"\n", no_handle_help, false},
-      {"repeatable option without argument", "option \"v\" v \"v\" multiple optional\n", Settings(),
-       true},
+      {"repeatable option without argument", "option \"v\" v \"v\" multiple optional\n",
+       GeneratorSettings(), true},
       {"repeatable option with argument", "option \"v\" v \"v\" int multiple optional\n",
-       Settings(), false},
-      {"flag", "option \"f\" f \"f\" flag on\n", Settings(), false},
+       GeneratorSettings(), false},
+      {"flag", "option \"f\" f \"f\" flag on\n", GeneratorSettings(), false},
   };
   for (const Case &c : cases) {
+    reset_generator_test_state();
     ASSERT_TRUE(read_model(c.vnk, c.settings)) << c.what;
-    Probe p(c.settings);
-    EXPECT_EQ(p.no_update_arg(), c.no_update_arg) << c.what;
+    GeneratorProbe p(c.settings);
+    EXPECT_EQ(p.c_switch("no_options"), c.no_update_arg) << c.what;
   }
 }
 
