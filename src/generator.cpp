@@ -112,9 +112,6 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_cmd_list(conf_parser || string_parser);
   c_source_gen_class::set_include_getopt(gen_getopt);
 
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser || !varnok_options.empty();
-  c_source_gen_class::set_do_generate_strdup(gen_strdup);
-
   c_source_gen_class::set_check_possible_values(has_values());
   c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_type());
   c_source_gen_class::set_multiple_options_with_default(has_multiple_options_with_default());
@@ -156,6 +153,12 @@ CmdlineParserCreator::CmdlineParserCreator(
   static_cast<void>(no_options_);
   c_source_gen_class::set_no_options(!update_arg_called);
   c_source_gen_class::set_handle_question_mark(question_mark_free);
+
+  // Without options of its own the parser duplicates strings only for the
+  // unnamed arguments and the two extra parsers.
+  gen_strdup =
+      unamed_options != nullptr || conf_parser || string_parser || !c_source_gen_class::no_options;
+  c_source_gen_class::set_do_generate_strdup(gen_strdup);
 
   set_has_arg_types();
 }

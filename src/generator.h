@@ -131,6 +131,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   int generate_source(staged_file &file);
   std::string generate_getopt_string();
 
+  // The name of the accepted-values array of `opt`.
+  std::string values_array_name(const varnok_option *opt) const;
+
   // Release code of one option.
   void free_option(const varnok_option *opt, std::ostream &stream, unsigned int indent);
   // The branches of the option switch, for the options with (has_short) or
@@ -146,6 +149,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Whether the option's branch stores through update_arg.
   bool calls_update_arg(const varnok_option *opt) const;
 };
+
+// The value and text members of one option in the generated record.
+void _generate_option_arg(std::ostream &stream, unsigned int indent, const varnok_option *opt);
 
 // A new C string `name` + "." + `ext` (malloc'd; the caller frees it);
 // throws std::bad_alloc when memory runs out.

@@ -35,11 +35,30 @@ namespace e2e {
 // sections they are about land. Every entry here is a debt: the list must
 // shrink to nothing.
 //  - the opening declares static functions whose definitions are not
-//    generated yet.
+//    generated yet, and the support functions of the parsing function are
+//    written before their caller is;
+//  - the required check's body is not generated yet, so its parameters go
+//    unused.
 inline const std::vector<std::string> &allowed_warnings() {
-  static const std::vector<std::string> flags = {"-Wno-unused-function"};
+  static const std::vector<std::string> flags = {"-Wno-unused-function", "-Wno-unused-parameter"};
   return flags;
 }
+
+// Until the parsing function is generated, a main can include the generated
+// source and define the parsing function with this stub (set
+// `main_includes_source`): it initialises the record when asked and accepts
+// any command line.
+const char *const parsing_stub =
+    "#include \"cmdline.c\"\n"
+    "static int\n"
+    "cmdline_parser_internal (int argc, char **argv, struct varnok_args_info *args_info,\n"
+    "                        struct cmdline_parser_params *params, const char *additional_error)\n"
+    "{\n"
+    "  (void) argc; (void) argv; (void) additional_error;\n"
+    "  if (params->initialize)\n"
+    "    cmdline_parser_init (args_info);\n"
+    "  return 0;\n"
+    "}\n";
 
 // One way of compiling the generated C.
 struct CompilerMode {
@@ -77,11 +96,20 @@ const char *const main_calling_parser =
     "}\n";
 
 struct Program {
-  std::string name;                // work directory: build/tests/work/programs/<name>
-  std::string description;         // the .vnk text
-  std::vector<std::string> flags;  // varnok's generation flags
-  std::string main_c;              // main.c, linked with the generated cmdline.c
-  bool compile_only = false;       // compile as a translation unit, run nothing
+  Program(std::string name_, std::string description_, std::vector<std::string> flags_,
+          std::string main_c_, bool compile_only_ = false)
+      : name(std::move(name_)),
+        description(std::move(description_)),
+        flags(std::move(flags_)),
+        main_c(std::move(main_c_)),
+        compile_only(compile_only_) {}
+  std::string name;                   // work directory: build/tests/work/programs/<name>
+  std::string description;            // the .vnk text
+  std::vector<std::string> flags;     // varnok's generation flags
+  std::string main_c;                 // main.c, linked with the generated cmdline.c
+  bool compile_only = false;          // compile as a translation unit, run nothing
+  bool main_includes_source = false;  // main.c includes cmdline.c: compile main.c alone
+  std::string cflags;                 // more compiler options, such as -DHAVE_LONG_LONG
 };
 
 struct Row {
@@ -134,10 +162,13 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   for (const CompilerMode &m : compiler_modes()) {
     const std::string out = sh_quote(std::string(m.name));
     std::string cmd = std::string(m.command) + warnings + " -I.";
+    if (!program.cflags.empty()) cmd += " " + program.cflags;
+    const std::string sources = program.main_includes_source ? " main.c" : " cmdline.c main.c";
     if (program.compile_only)
-      cmd += " -c cmdline.c -o " + out + "/cmdline.o";
+      cmd += " -c" + std::string(program.main_includes_source ? " main.c" : " cmdline.c") + " -o " +
+             out + "/cmdline.o";
     else
-      cmd += " -o " + out + "/prog cmdline.c main.c";
+      cmd += " -o " + out + "/prog" + sources;
     script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +
               "/cc.status) & ";
   }

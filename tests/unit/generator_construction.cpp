@@ -123,8 +123,8 @@ TEST_F(GeneratorConstruction, NoOptionsSwitch) {
     s.no_handle_version = c.no_handle_version;
     GeneratorProbe p(s);
     EXPECT_EQ(p.c_switch("no_options"), c.expected);
-    // any non-empty list carries the strdup replacement
-    EXPECT_TRUE(p.c_switch("do_generate_strdup"));
+    // a parser without options of its own duplicates no string
+    EXPECT_EQ(p.c_switch("do_generate_strdup"), !c.expected);
   }
 }
 
