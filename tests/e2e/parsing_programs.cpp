@@ -148,4 +148,180 @@ TEST(ParsingPrograms, EveryType) {
   e2e::check_program(program, rows);
 }
 
+const char *const multiple_vnk = R"(package "multi"
+version "1.0"
+option "num" n "numbers" int multiple(2-3) optional
+option "name" N "names" string multiple default="anon" optional
+option "tag" t "tags" string multiple optional
+option "verbose" v "more output" multiple optional
+option "opt" o "optional value" int argoptional multiple optional
+option "level" L "levels" enum values="low","high" default="low" argoptional multiple optional
+)";
+
+const char *const multiple_print =
+    "  printf(\"num=%u:\", a.num_given);\n"
+    "  for (i = 0; i < a.num_given; ++i) printf(\" %d(%s)\", a.num_arg[i], a.num_orig[i]);\n"
+    "  printf(\"\\nname=%u:\", a.name_given);\n"
+    "  for (i = 0; i < a.name_given; ++i) printf(\" %s\", a.name_arg[i]);\n"
+    "  if (!a.name_given) printf(\" default %s %s\", a.name_arg[0],\n"
+    "                            a.name_orig[0] ? a.name_orig[0] : \"(null)\");\n"
+    "  printf(\"\\ntag=%u:\", a.tag_given);\n"
+    "  for (i = 0; i < a.tag_given; ++i) printf(\" [%s]\", a.tag_arg[i]);\n"
+    "  printf(\"\\nverbose=%u opt=%u:\", a.verbose_given, a.opt_given);\n"
+    "  for (i = 0; i < a.opt_given; ++i) printf(\" %d\", a.opt_arg[i]);\n"
+    "  printf(\"\\nlevel=%u:\", a.level_given);\n"
+    "  for (i = 0; i < a.level_given; ++i) printf(\" %d\", (int) a.level_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, RepeatedOptions) {
+  const e2e::Program program = {"multiple", multiple_vnk, {}, printing_main(multiple_print)};
+  const std::string empty = "tag=0:\nverbose=0 opt=0:\nlevel=0:\n";
+  const std::vector<e2e::Row> rows = {
+      {"nothing: the default stands alone",
+       {},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\n" + empty,
+       ""},
+      {"comma lists and occurrences in order",
+       {"-n", "1,2", "--num=3"},
+       0,
+       "result=0\nnum=3: 1(1) 2(2) 3(3)\nname=0: default anon (null)\n" + empty,
+       ""},
+      {"too few",
+       {"-n", "1"},
+       1,
+       "",
+       "prog: '--num' ('-n') option occurrences must be between 2 and 3\n"},
+      {"too many",
+       {"-n", "1,2,3,4"},
+       1,
+       "",
+       "prog: '--num' ('-n') option occurrences must be between 2 and 3\n"},
+      {"a bad element", {"-n", "1,x"}, 1, "", "prog: invalid numeric value: x\n"},
+      {"given strings replace the default",
+       {"-N", "x", "-N", "y"},
+       0,
+       "result=0\nnum=0:\nname=2: x y\n" + empty,
+       ""},
+      {"escaped comma",
+       {"-t", "a\\,b", "-t", "c"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=2: [a,b] [c]\nverbose=0 opt=0:\n"
+       "level=0:\n",
+       ""},
+      {"counted only",
+       {"-v", "-vv"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=3 opt=0:\nlevel=0:\n",
+       ""},
+      {"optional argument left out is 0",
+       {"-o5", "-o"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=0 opt=2: 5 0\n"
+       "level=0:\n",
+       ""},
+      {"optional argument left out takes the default",
+       {"-L", "--level=h"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=0 opt=0:\n"
+       "level=2: 0 1\n",
+       ""},
+      {"accepted values in a list",
+       {"-Lhigh,x"},
+       1,
+       "",
+       "prog: invalid argument, \"x\", for option `--level' (`-L')\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const checks_vnk = R"(package "checks"
+version "1.0"
+option "need" r "must give" string
+defgroup "grp" groupdesc="one of these" required
+groupoption "ga" a "group a" group="grp"
+groupoption "gb" b "group b" group="grp"
+defgroup "opt grp"
+groupoption "gc" c "group c" group="opt grp"
+groupoption "gd" - "group d" group="opt grp"
+option "base" B "a base" optional
+option "dep" D "needs the base" optional dependon="base"
+)";
+
+TEST(ParsingPrograms, RequiredGroupsAndDependencies) {
+  const e2e::Program program = {"checks", checks_vnk, {}, printing_main("")};
+  const std::string ok = "result=0\n";
+  const std::vector<e2e::Row> rows = {
+      {"all there", {"-r", "x", "-a"}, 0, ok, ""},
+      {"dependency met", {"-r", "x", "-b", "-B", "-D"}, 0, ok, ""},
+      {"required missing", {"-a"}, 1, "", "prog: '--need' ('-r') option required\n"},
+      {"required group empty",
+       {"-r", "x"},
+       1,
+       "",
+       "prog: 0 options of group grp were given. One is required.\n"},
+      {"two of a required group",
+       {"-r", "x", "-a", "-b"},
+       1,
+       "",
+       "prog: 2 options of group grp were given. One is required.\n"},
+      {"two of an optional group",
+       {"-r", "x", "-a", "-c", "--gd"},
+       1,
+       "",
+       "prog: 2 options of group opt grp were given. At most one is required.\n"},
+      {"dependency missing",
+       {"-r", "x", "-a", "-D"},
+       1,
+       "",
+       "prog: '--dep' ('-D') option depends on option 'base'\n"},
+      {"every check reports",
+       {"-D", "-c", "--gd"},
+       1,
+       "",
+       "prog: 2 options of group opt grp were given. At most one is required.\n"
+       "prog: '--need' ('-r') option required\n"
+       "prog: 0 options of group grp were given. One is required.\n"
+       "prog: '--dep' ('-D') option depends on option 'base'\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const modes_vnk = R"(package "modes"
+version "1.0"
+defmode "alpha"
+defmode "beta"
+defmode "gamma"
+modeoption "a1" - "a one" mode="alpha" optional
+modeoption "a2" x "a two" mode="alpha" optional
+modeoption "b1" - "b one" mode="beta" optional
+modeoption "b2" - "b two" mode="beta" required
+modeoption "c1" - "c one" mode="gamma" optional
+)";
+
+TEST(ParsingPrograms, Modes) {
+  const e2e::Program program = {"modes", modes_vnk, {}, printing_main("")};
+  const std::vector<e2e::Row> rows = {
+      {"one mode", {"--a1", "-x"}, 0, "result=0\n", ""},
+      {"nothing at all", {}, 0, "result=0\n", ""},
+      {"required inside its mode", {"--b1"}, 1, "", "prog: '--b2' option required\n"},
+      {"mode complete", {"--b1", "--b2"}, 0, "result=0\n", ""},
+      {"two conflicts",
+       {"--a1", "-x", "--b2"},
+       1,
+       "",
+       "prog: option --a1 conflicts with option --b2\n"
+       "prog: option --a2 conflicts with option --b2\n"},
+      {"every pair of modes",
+       {"--a1", "--b1", "--c1"},
+       1,
+       "",
+       "prog: option --a1 conflicts with option --b1\n"
+       "prog: option --a1 conflicts with option --c1\n"
+       "prog: option --b1 conflicts with option --c1\n"
+       "prog: '--b2' option required\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
 }  // namespace
