@@ -324,4 +324,164 @@ TEST(ParsingPrograms, Modes) {
   e2e::check_program(program, rows);
 }
 
+// A main that parses twice into one record with cmdline_parser_ext. argv[1]
+// holds five digits: override, initialize, check_required, check_ambiguity
+// and print_errors of the second parse; the first parse takes the words up
+// to "+" with the default parameters (without the required check), the
+// second the words after it. Then `print` shows the record `a`.
+std::string two_parse_main(const std::string &print) {
+  return "#include <stdio.h>\n"
+         "#include <stdlib.h>\n"
+         "#include <string.h>\n"
+         "#include \"cmdline.h\"\n"
+         "int main(int argc, char **argv)\n"
+         "{\n"
+         "  struct varnok_args_info a;\n"
+         "  struct cmdline_parser_params *params = cmdline_parser_params_create();\n"
+         "  const char *mode = argv[1];\n"
+         "  unsigned int i;\n"
+         "  int split = 2;\n"
+         "  int result;\n"
+         "  while (split < argc && strcmp(argv[split], \"+\") != 0)\n"
+         "    ++split;\n"
+         "  argv[1] = argv[0];\n"
+         "  params->check_required = 0;\n"
+         "  result = cmdline_parser_ext(split - 1, argv + 1, &a, params);\n"
+         "  printf(\"first=%d\\n\", result);\n"
+         "  if (split < argc) {\n"
+         "    params->override = mode[0] - '0';\n"
+         "    params->initialize = mode[1] - '0';\n"
+         "    params->check_required = mode[2] - '0';\n"
+         "    params->check_ambiguity = mode[3] - '0';\n"
+         "    params->print_errors = mode[4] - '0';\n"
+         "    argv[split] = argv[0];\n"
+         "    result = cmdline_parser_ext(argc - split, argv + split, &a, params);\n"
+         "    printf(\"second=%d\\n\", result);\n"
+         "  }\n" +
+         print +
+         "  cmdline_parser_free(&a);\n"
+         "  free(params);\n"
+         "  return 0;\n"
+         "}\n";
+}
+
+const char *const twice_vnk = R"(package "twice"
+version "1.0"
+option "name" n "a name" string optional
+option "count" c "a count" int optional
+option "must" m "needed"
+option "flag" f "a flag" flag off
+option "what" ? "ask" optional
+option "list" l "a list" int multiple optional
+)";
+
+const char *const twice_print =
+    "  printf(\"name=%s/%u count=%d/%u must=%u flag=%d what=%u list=\",\n"
+    "         a.name_arg ? a.name_arg : \"-\", a.name_given, a.count_arg, a.count_given,\n"
+    "         a.must_given, a.flag_flag, a.what_given);\n"
+    "  for (i = 0; i < a.list_given; ++i) printf(\"%d,\", a.list_arg[i]);\n"
+    "  printf(\" inputs=\");\n"
+    "  for (i = 0; i < a.inputs_num; ++i) printf(\"%s,\", a.inputs[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, ParsesIntoOneRecord) {
+  const e2e::Program program = {
+      "twice", twice_vnk, {"--unamed-opts", "--no-handle-error"}, two_parse_main(twice_print)};
+  const std::string both = "first=0\nsecond=0\n";
+  const std::string none = " must=0 flag=0 what=0 list= inputs=\n";
+  const std::vector<e2e::Row> rows = {
+      {"kept without override",
+       {"00001", "-n", "a", "+", "-n", "b"},
+       0,
+       both + "name=a/1 count=0/0" + none,
+       ""},
+      {"replaced with override",
+       {"10001", "-n", "a", "+", "-n", "b"},
+       0,
+       both + "name=b/2 count=0/0" + none,
+       ""},
+      {"a repeat with check_ambiguity",
+       {"00011", "-n", "a", "+", "-n", "b"},
+       0,
+       "first=0\nsecond=1\nname=a/1 count=0/0" + none,
+       "prog: `--name' (`-n') option given more than once\n"},
+      {"initialize",
+       {"01001", "-f", "-?", "+", "-n", "b"},
+       0,
+       both + "name=b/1 count=0/0" + none,
+       ""},
+      {"check_required",
+       {"00101", "-n", "a", "+", "-c", "3"},
+       0,
+       "first=0\nsecond=1\nname=a/1 count=3/1" + none,
+       "prog: '--must' ('-m') option required\n"},
+      {"flag toggled back with override",
+       {"10001", "-f", "+", "-f"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=\n",
+       ""},
+      {"flag kept without override",
+       {"00001", "-f", "+", "-f"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=1 what=0 list= inputs=\n",
+       ""},
+      {"repeated values follow earlier ones",
+       {"00001", "-l", "1,2", "+", "-l", "3"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list=1,2,3, inputs=\n",
+       ""},
+      {"unnamed arguments of the second parse",
+       {"00001", "a", "b", "+", "--", "-c"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=-c,\n",
+       ""},
+      {"unnamed arguments among options",
+       {"00001", "a", "-n", "x", "b"},
+       0,
+       "first=0\nname=x/1 count=0/0 must=0 flag=0 what=0 list= inputs=a,b,\n",
+       ""},
+      {"the letter ?",
+       {"00001", "-?"},
+       0,
+       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       ""},
+      {"its long name",
+       {"00001", "--what"},
+       0,
+       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       ""},
+      {"an unknown letter is no ?",
+       {"00001", "-z"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: invalid option -- 'z'\n"},
+      {"an unknown long option is no ?",
+       {"00001", "--bogus"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: unrecognized option '--bogus'\n"},
+      {"a missing argument is no ?",
+       {"00001", "-n"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: option requires an argument -- 'n'\n"},
+      {"the letter ? after an error",
+       {"00001", "-z", "+", "-?"},
+       0,
+       "first=1\nsecond=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "prog: invalid option -- 'z'\n"},
+      {"print_errors off",
+       {"00000", "+", "-z"},
+       0,
+       "first=0\nsecond=1\nname=-/0 count=0/0" + none,
+       ""},
+      {"a failure keeps earlier values",
+       {"00001", "-n", "a", "-c", "x"},
+       0,
+       "first=1\nname=a/1 count=0/1" + none,
+       "prog: invalid numeric value: x\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
 }  // namespace
