@@ -484,4 +484,96 @@ TEST(ParsingPrograms, ParsesIntoOneRecord) {
   e2e::check_program(program, rows);
 }
 
+const char *const tiny_vnk = R"(package "tiny"
+version "2"
+purpose "Shows its help"
+option "quiet" q "Be quiet" optional
+option "secret" - "Hidden one" hidden optional
+option "deep" - "Deep one" details="More about deep." optional
+option "level" L "A level" int argoptional default="3" optional
+option "tag" t "Tags" string multiple optional
+)";
+
+// What the tool's preview says the generated parser prints.
+std::string preview(const std::string &which) {
+  const std::string dir = e2e::fresh_dir("programs/tiny_preview");
+  e2e::write_file(dir + "/tiny.vnk", tiny_vnk);
+  const e2e::Result r = e2e::varnok({"-i", "tiny.vnk", which}, "", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
+TEST(ParsingPrograms, HelpAndVersion) {
+  const std::string help = preview("--show-help");
+  const std::string full = preview("--show-full-help");
+  const std::string detailed = preview("--show-detailed-help");
+  ASSERT_NE(help, full);
+  ASSERT_NE(full, detailed);
+  const e2e::Program program = {"tiny",
+                                tiny_vnk,
+                                {},
+                                printing_main("  printf(\"level=%d quiet=%u\\n\", a.level_arg, "
+                                              "a.quiet_given);\n")};
+  const std::vector<e2e::Row> rows = {
+      {"help", {"--help"}, 0, help, ""},
+      {"help by letter, before a bad option", {"-q", "-h", "--bogus"}, 0, help, ""},
+      {"full help", {"--full-help"}, 0, full, ""},
+      {"detailed help", {"--detailed-help"}, 0, detailed, ""},
+      {"version", {"-V"}, 0, "tiny 2\n", ""},
+      {"version by name", {"--version"}, 0, "tiny 2\n", ""},
+      {"optional argument left out keeps the default",
+       {"-L"},
+       0,
+       "result=0\nlevel=3 quiet=0\n",
+       ""},
+      {"optional argument given",
+       {"-L5", "--level=7"},
+       1,
+       "",
+       "prog: `--level' (`-L') option given more than once\n"},
+      {"optional argument joined", {"--level=7"}, 0, "result=0\nlevel=7 quiet=0\n", ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+TEST(ParsingPrograms, HelpAndVersionNotHandled) {
+  const e2e::Program program = {
+      "tiny_unhandled",
+      tiny_vnk,
+      {"--no-handle-help", "--no-handle-version", "--no-handle-error"},
+      printing_main("  printf(\"help=%u full=%u detailed=%u version=%u quiet=%u\\n\",\n"
+                    "         a.help_given, a.full_help_given, a.detailed_help_given,\n"
+                    "         a.version_given, a.quiet_given);\n")};
+  const std::vector<e2e::Row> rows = {
+      {"help ends the parse",
+       {"-q", "--help", "--bogus"},
+       0,
+       "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=1\n",
+       ""},
+      {"help by letter", {"-h"}, 0, "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=0\n", ""},
+      {"help after collected values",
+       {"-t", "a,b", "-h"},
+       0,
+       "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=0\n",
+       ""},
+      {"full help",
+       {"--full-help"},
+       0,
+       "result=0\nhelp=0 full=1 detailed=0 version=0 quiet=0\n",
+       ""},
+      {"detailed help",
+       {"--detailed-help"},
+       0,
+       "result=0\nhelp=0 full=0 detailed=1 version=0 quiet=0\n",
+       ""},
+      {"version", {"-V"}, 0, "result=0\nhelp=0 full=0 detailed=0 version=1 quiet=0\n", ""},
+      {"an error is returned",
+       {"--bogus"},
+       1,
+       "result=1\n",
+       "prog: unrecognized option '--bogus'\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
 }  // namespace
