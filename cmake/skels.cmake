@@ -22,6 +22,7 @@ set(VARNOK_SKELS
   file_save
   file_save_multiple
   print_help_string
+  custom_getopt_gen
   required_option
   group_option
   dependant_option

@@ -108,7 +108,8 @@ void varnok_reset_model();
 // into the option records.
 void reset_generator_tables();
 
-// Variable names: long name with '.' and '-' turned into '_'.
+// Variable names: long name with '.' and '-' turned into '_'; throws
+// std::bad_alloc when memory runs out.
 void canonize_var(varnok_option *p);
 int canonize_vars();
 

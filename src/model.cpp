@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -327,10 +328,7 @@ void varnok_reset_model() {
 
 void canonize_var(varnok_option *p) {
   char *v = strdup(p->long_opt);
-  if (!v) {
-    fprintf(stdout, "varnok: not enough memory to canonize vars\n");
-    abort();
-  }
+  if (!v) throw std::bad_alloc();
   for (char *c = v; *c; ++c)
     if (*c == '.' || *c == '-') *c = '_';
   free(p->var_arg);

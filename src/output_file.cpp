@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 staged_file::staged_file(const std::string &path_) : path(path_), target(path_) {}
 
@@ -37,12 +36,13 @@ bool staged_file::open() {
       ::umask(mask);
       mode = 0666 & ~mask;
     }
-    std::string name = target + ".XXXXXX";
-    std::vector<char> buf(name.begin(), name.end());
-    buf.push_back('\0');
-    const int fd = ::mkstemp(buf.data());
-    if (fd >= 0) {
-      temp = buf.data();
+    // The name is complete before the file exists, so that nothing can fail
+    // between creating the file and noting that it must be removed.
+    temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) {
+      temp.clear();
+    } else {
       const bool ready = ::fchmod(fd, mode) == 0;
       ::close(fd);
       if (ready) out.open(temp, std::ios::out | std::ios::trunc);

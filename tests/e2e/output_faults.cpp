@@ -84,4 +84,35 @@ TEST(OutputFaults, ReplacingKeepsModesAndLinks) {
             ".:\ncmdline.c\ncmdline.h\nreal\n\nreal:\ncmdline.h\n");
 }
 
+// Every answer printed on standard output is checked once it is flushed.
+TEST(OutputFaults, FailedStandardOutputEndsWithStatusOne) {
+  const std::string basic = e2e::fixture("generator/basic.vnk");
+  const std::vector<std::vector<std::string>> commands = {
+      {"--help"},
+      {"--detailed-help"},
+      {"--version"},
+      {"-i", basic, "--show-help"},
+      {"-i", basic, "--show-full-help"},
+      {"-i", basic, "--show-detailed-help"},
+      {"-i", basic, "--show-version"},
+  };
+  const struct {
+    const char *redirect;
+    const char *err;
+  } sinks[] = {
+      {">/dev/full", "varnok: error writing standard output: No space left on device\n"},
+      {">&-", "varnok: error writing standard output: Bad file descriptor\n"},
+  };
+  for (const auto &args : commands) {
+    for (const auto &sink : sinks) {
+      std::string cmd = e2e::sh_quote(VARNOK_BIN);
+      for (const std::string &a : args) cmd += " " + e2e::sh_quote(a);
+      const std::string what = args.back() + " " + sink.redirect;
+      e2e::Result r = e2e::run_shell(cmd + " " + sink.redirect);
+      EXPECT_EQ(r.status, 1) << what;
+      EXPECT_EQ(r.err, sink.err) << what;
+    }
+  }
+}
+
 }  // namespace

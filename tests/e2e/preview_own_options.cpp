@@ -23,7 +23,7 @@ std::string expected_preview(bool with_details) {
 
 e2e::Result preview(const std::string &which) {
   return e2e::varnok({which, "--set-package", "varnok", "--set-version", "2.5", "--input",
-                      e2e::fixture("preview/varnok.vnk")});
+                      e2e::own_description()});
 }
 
 TEST(PreviewOwnOptions, DetailedHelpShowsAll43Entries) {

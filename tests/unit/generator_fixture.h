@@ -1,20 +1,24 @@
 // The shared fixture of the generator tests.
 //
-//   class MyTest : public GeneratorTest {};       // resets everything after each test
-//   TEST_F(MyTest, Something) {
-//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)"));
-//     GeneratorSettings s;                          // the driver's defaults
-//     s.long_help = true;                           // change what the case needs
+//   class MyHooks : public GeneratorTest {};  // clean model before and after each test
+//   TEST_F(MyHooks, Something) {
+//     GeneratorSettings s;                     // the driver's defaults, by name
+//     s.long_help = true;                      // change what the case needs
+//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)", s));
 //     GeneratorProbe gen(s);
-//     EXPECT_EQ(gen.hook_text(&GeneratorProbe::generate_option_arg, 2), "...");
+//     EXPECT_EQ(gen.option_arg(2), "...");     // any hook's text at an indent
+//     EXPECT_EQ(gen.c_str("usage_string"), ""); // template fields by name
+//     std::string source = gen.source_text();  // the whole generated file
 //   }
 //
 // read_model reads a description through the real reader and settles it as
 // the driver does (automatic options, variable names, checks), so fixtures
-// read like descriptions. GeneratorSettings is the one place that calls the
-// generator's constructor; GeneratorProbe exposes every hook and the fields
-// the constructor sets. Tests that need no fixture class call
-// reset_generator_test_state() themselves.
+// read like descriptions; read_description only reads. Pass the same
+// settings to read_model and to the probe: no_help, no_version and
+// strict_hidden act on both. GeneratorProbe is the one place that calls the
+// generator's constructor. Keep a hand-made record only for a model the
+// reader cannot produce. Tests without the fixture class call
+// reset_generator_test_state() before they end.
 #ifndef VARNOK_TESTS_GENERATOR_FIXTURE_H
 #define VARNOK_TESTS_GENERATOR_FIXTURE_H
 
@@ -23,8 +27,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "checks.h"
+#include "cmdline.h"
 #include "driver_steps.h"
 #include "generator.h"
 #include "generator_utils.h"
@@ -67,8 +73,12 @@ struct GeneratorSettings {
 inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings());
 
 // Only reads `text` into the model, settling nothing (for tests of the
-// settling steps themselves). False when the reader fails.
-inline bool read_description(const char *text) {
+// settling steps themselves). False when the reader fails. As in the driver,
+// --no-help and --no-version let the description name its own help and
+// version options.
+inline bool read_description(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
+  args_info.no_help_given = s.no_help;
+  args_info.no_version_given = s.no_version;
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
@@ -77,7 +87,7 @@ inline bool read_description(const char *text) {
 }
 
 inline bool read_model(const char *text, const GeneratorSettings &s) {
-  if (!read_description(text)) return false;
+  if (!read_description(text, s)) return false;
   default_to_optional = s.default_optional;
   set_default_required_properties();
   if (!check_dependencies()) return false;
@@ -161,62 +171,108 @@ class GeneratorProbe : public CmdlineParserCreator {
   // Fields of the two templates by name; an unknown name fails the test.
   std::string h_str(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return header_gen_class::n;
-    F(header_file_name)
-        F(header_file_ext) F(generator_version) F(ifndefname) F(parser_name) F(package_var_name)
-            F(version_var_name) F(package_var_val) F(version_var_val) F(args_info)
+  if (name == #n) return header_gen_class::n
+    F(header_file_name);
+    F(header_file_ext);
+    F(generator_version);
+    F(ifndefname);
+    F(parser_name);
+    F(package_var_name);
+    F(version_var_name);
+    F(package_var_val);
+    F(version_var_val);
+    F(args_info);
 #undef F
-                ADD_FAILURE()
-        << "no header field " << name;
+    ADD_FAILURE() << "no header field " << name;
     return "";
   }
   std::string c_str(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return c_source_gen_class::n;
-    F(header_file_ext)
-        F(package_var_name) F(version_var_name) F(parser_name) F(source_name) F(generator_version)
-            F(command_line) F(final_exit) F(args_info) F(purpose) F(description) F(versiontext)
-                F(usage_string) F(getopt_string) F(help_string_num)
+  if (name == #n) return c_source_gen_class::n
+    F(header_file_ext);
+    F(package_var_name);
+    F(version_var_name);
+    F(parser_name);
+    F(source_name);
+    F(generator_version);
+    F(command_line);
+    F(final_exit);
+    F(args_info);
+    F(purpose);
+    F(description);
+    F(versiontext);
+    F(usage_string);
+    F(getopt_string);
+    F(help_string_num);
 #undef F
-                    ADD_FAILURE()
-        << "no source field " << name;
+    ADD_FAILURE() << "no source field " << name;
     return "";
   }
   bool h_switch(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return header_gen_class::n;
-    F(has_hidden)
-        F(has_details) F(generate_config_parser) F(generate_string_parser)
+  if (name == #n) return header_gen_class::n
+    F(has_hidden);
+    F(has_details);
+    F(generate_config_parser);
+    F(generate_string_parser);
 #undef F
-            ADD_FAILURE()
-        << "no header switch " << name;
+    ADD_FAILURE() << "no header switch " << name;
     return false;
   }
   bool c_switch(const std::string &name) const {
 #define F(n) \
-  if (name == #n) return c_source_gen_class::n;
-    F(no_options)
-        F(no_package) F(do_generate_strdup) F(has_hidden) F(has_details) F(cmd_list) F(conf_parser)
-            F(include_getopt) F(handle_unamed) F(has_arg_flag) F(has_arg_string) F(has_arg_int)
-                F(has_arg_short) F(has_arg_long) F(has_arg_float) F(has_arg_double)
-                    F(has_arg_longdouble) F(has_arg_longlong) F(has_arg_enum)
-                        F(check_possible_values) F(check_required_options) F(generate_string_parser)
-                            F(has_modes) F(has_typed_options) F(multiple_options)
-                                F(multiple_options_all_string) F(multiple_options_string)
-                                    F(multiple_options_with_default) F(multiple_token_functions)
-                                        F(handle_question_mark)
+  if (name == #n) return c_source_gen_class::n
+    F(no_options);
+    F(no_package);
+    F(do_generate_strdup);
+    F(has_hidden);
+    F(has_details);
+    F(cmd_list);
+    F(conf_parser);
+    F(include_getopt);
+    F(handle_unamed);
+    F(has_arg_flag);
+    F(has_arg_string);
+    F(has_arg_int);
+    F(has_arg_short);
+    F(has_arg_long);
+    F(has_arg_float);
+    F(has_arg_double);
+    F(has_arg_longdouble);
+    F(has_arg_longlong);
+    F(has_arg_enum);
+    F(check_possible_values);
+    F(check_required_options);
+    F(generate_string_parser);
+    F(has_modes);
+    F(has_typed_options);
+    F(multiple_options);
+    F(multiple_options_all_string);
+    F(multiple_options_string);
+    F(multiple_options_with_default);
+    F(multiple_token_functions);
+    F(handle_question_mark);
 #undef F
-                                            ADD_FAILURE()
-        << "no source switch " << name;
+    ADD_FAILURE() << "no source switch " << name;
     return false;
   }
 };
+
+// `ls`, each line followed by a line break and `indent` blanks: the text of
+// fragments printed one after the other at that indent.
+inline std::string indented_lines(const std::vector<std::string> &ls, unsigned indent = 0) {
+  std::string res;
+  for (const std::string &l : ls) res += l + "\n" + std::string(indent, ' ');
+  return res;
+}
 
 // The model, the reader and the generator's tables back to their start.
 inline void reset_generator_test_state() {
   varnok_reset_model();
   varnok_reader_reset();
   default_to_optional = false;
+  args_info.no_help_given = 0;
+  args_info.no_version_given = 0;
 }
 
 // Generator tests derive from this: every test starts and ends with a clean

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "unit/text_lines.h"
 #include "skels/exit_failure.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
+#include "unit/text_lines.h"
 
 namespace {
-
 
 // Every field the option-case hooks fill, for a string option --bar/-b.
 struct OptionFields {
