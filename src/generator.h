@@ -140,6 +140,14 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // without a short letter.
   void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
   void generateBreak(std::ostream &stream, unsigned int indent);
+
+  // What the option switch makes of an option: the help, full-help,
+  // detailed-help and version options get the branches that print (or,
+  // when those are not handled, return at once); the rest are ordinary.
+  enum OptionRole { ordinary_role, help_role, full_help_role, detailed_help_role, version_role };
+  OptionRole option_role(const varnok_option *opt) const;
+  // Whether the option's branch stores through update_arg.
+  bool calls_update_arg(const varnok_option *opt) const;
 };
 
 // The value and text members of one option in the generated record.

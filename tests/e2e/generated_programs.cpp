@@ -15,19 +15,18 @@ option "name" - "Who" string
 option "quiet" q "Say less" flag off
 )";
 
-TEST(GeneratedPrograms, PlainOpeningIsATranslationUnit) {
-  e2e::Program program = {"plain_opening", plain, {}, e2e::parsing_stub, true};
-  program.main_includes_source = true;
+TEST(GeneratedPrograms, PlainSourceIsATranslationUnit) {
+  e2e::Program program = {"plain_opening", plain, {}, "", true};
   e2e::check_program(program, {});
   program.name = "plain_opening_variants";
-  program.flags = {"--include-getopt", "--conf-parser", "--string-parser", "--unamed-opts"};
+  program.flags = {"--unamed-opts"};
   e2e::check_program(program, {});
 }
 
 // A main that prints the texts the opening defines, one per line.
 const std::string print_texts =
-    std::string(e2e::parsing_stub) +
     "#include <stdio.h>\n"
+    "#include \"cmdline.h\"\n"
     "extern const char *varnok_args_info_versiontext;\n"
     "int main(int argc, char **argv)\n"
     "{\n"
@@ -39,7 +38,6 @@ const std::string print_texts =
 
 TEST(GeneratedPrograms, OpeningTextsPrintAsLaidOut) {
   e2e::Program program = {"opening_texts", plain, {"--long-help", "--no-help"}, print_texts};
-  program.main_includes_source = true;
   const std::string texts =
       "Counts things\n"
       "Usage: demo --name=STRING [-V|--version] [-cINT|--count=INT] [-q|--quiet]\n"

@@ -31,34 +31,9 @@
 
 namespace e2e {
 
-// Warnings the generated source may still give, as compiler flags, until the
-// sections they are about land. Every entry here is a debt: the list must
-// shrink to nothing.
-//  - the opening declares static functions whose definitions are not
-//    generated yet, and the support functions of the parsing function are
-//    written before their caller is;
-//  - the required check's body is not generated yet, so its parameters go
-//    unused.
-inline const std::vector<std::string> &allowed_warnings() {
-  static const std::vector<std::string> flags = {"-Wno-unused-function", "-Wno-unused-parameter"};
-  return flags;
-}
-
-// Until the parsing function is generated, a main can include the generated
-// source and define the parsing function with this stub (set
-// `main_includes_source`): it initialises the record when asked and accepts
-// any command line.
-const char *const parsing_stub =
-    "#include \"cmdline.c\"\n"
-    "static int\n"
-    "cmdline_parser_internal (int argc, char **argv, struct varnok_args_info *args_info,\n"
-    "                        struct cmdline_parser_params *params, const char *additional_error)\n"
-    "{\n"
-    "  (void) argc; (void) argv; (void) additional_error;\n"
-    "  if (params->initialize)\n"
-    "    cmdline_parser_init (args_info);\n"
-    "  return 0;\n"
-    "}\n";
+// A main that calls the generated file's static functions begins with this
+// line and sets `main_includes_source`.
+const char *const source_include = "#include \"cmdline.c\"\n";
 
 // One way of compiling the generated C.
 struct CompilerMode {
@@ -143,7 +118,7 @@ inline std::string join_words(const std::vector<std::string> &words) {
 }  // namespace detail
 
 // Builds `program` in every compiler mode (the compilers run in parallel),
-// expecting no warning beyond allowed_warnings(), then runs every row on
+// expecting no warning at all, then runs every row on
 // every build. Failures name the mode and the row.
 inline void check_program(const Program &program, const std::vector<Row> &rows) {
   const std::string dir = fresh_dir("programs/" + program.name);
@@ -156,8 +131,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
 
   // One shell line compiles all modes at once; each leaves its compiler's
   // output and status in its own directory.
-  std::string warnings = " -Wall -Wextra -Werror";
-  for (const std::string &w : allowed_warnings()) warnings += " " + w;
+  const std::string warnings = " -Wall -Wextra -Werror";
   std::string script = "(";
   for (const CompilerMode &m : compiler_modes()) {
     const std::string out = sh_quote(std::string(m.name));
