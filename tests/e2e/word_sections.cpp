@@ -18,6 +18,12 @@ std::string sanitizer_flags() {
 #endif
 }
 
+// A directory name of this test's own: ctest runs the tests side by side.
+std::string test_dir_name(const std::string &what) {
+  return std::string("word_sections_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
+}
+
 // The word list, and everything from the configuration-file parser to the
 // end, of the source file that varnok writes for the fixture.
 std::string word_sections(const std::string &source) {
@@ -29,8 +35,7 @@ std::string word_sections(const std::string &source) {
   return source.substr(list, list_end + 4 - list) + source.substr(conf);
 }
 
-// The stub built on the sections that varnok writes for the fixture, in a
-// directory of its own per test (ctest runs the tests side by side).
+// The stub built on the sections that varnok writes for the fixture.
 struct Stub {
   std::string dir;
   std::string stub_c;  // the stub's source, quoted for the shell
@@ -51,8 +56,7 @@ struct Stub {
 const Stub &stub() {
   static Stub s = [] {
     Stub r;
-    r.dir = e2e::fresh_dir(std::string("word_sections_") +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    r.dir = e2e::fresh_dir(test_dir_name("build"));
     r.stub_c = e2e::sh_quote(e2e::fixture("word_sections/stub.c"));
     e2e::Result gen = e2e::varnok(
         {"-i", e2e::fixture("word_sections/words.vnk"), "--conf-parser", "--string-parser",
@@ -102,7 +106,7 @@ struct FileCase {
 void run_file_cases(const std::string &bin, const std::vector<FileCase> &cases) {
   for (const FileCase &c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string dir = e2e::fresh_dir("word_sections_files");
+    const std::string dir = e2e::fresh_dir(test_dir_name("files"));
     for (const auto &f : c.files) e2e::write_file(dir + "/" + f.first, f.second);
     e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " file main.conf", "", dir);
     EXPECT_EQ(r.err, c.err);
@@ -291,7 +295,7 @@ TEST(WordSections, LineLength) {
 TEST(WordSections, EntryPoints) {
   const std::string bin = stub_bin("stub");
   ASSERT_FALSE(bin.empty());
-  const std::string dir = e2e::fresh_dir("word_sections_entry");
+  const std::string dir = e2e::fresh_dir(test_dir_name("files"));
   e2e::write_file(dir + "/a.conf", "name v\n");
   e2e::write_file(dir + "/fail.conf", "fail\n");
   e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " oldfile a.conf", "", dir);
