@@ -1,24 +1,70 @@
 // Fuzz target: one description per input through the scanner, the parser,
-// the option checks and the settling steps that name variables; the whole
-// model is released afterwards so that every input starts from scratch.
+// the option checks and the driver's settling steps; every description that
+// reads is then handed to the generator, which prints both files into
+// string streams, so the hooks are fuzzed as they land. The whole model is
+// released afterwards so that every input starts from scratch.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 
 #include "checks.h"
+#include "driver_steps.h"
+#include "generator.h"
+#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
+
+namespace {
+
+// The generator with the two texts that are set just before printing.
+class Printer : public CmdlineParserCreator {
+ public:
+  using CmdlineParserCreator::CmdlineParserCreator;
+  void print(std::ostream &header, std::ostream &source) {
+    generate_header(header, 0);
+    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
+    c_source_gen_class::set_getopt_string(generate_getopt_string());
+    generate_c_source(source, 0);
+  }
+};
+
+// Settles the model as the driver does and prints both files; the switches
+// of the run come from the bits of `seed`.
+void generate(uint32_t seed) {
+  auto bit = [seed](int n) { return ((seed >> n) & 1u) != 0; };
+  default_to_optional = bit(0);
+  set_default_required_properties();
+  if (!check_dependencies()) return;
+  close_section();
+  const bool no_help = bit(1), no_version = bit(2), strict_hidden = bit(3);
+  add_automatic_options(no_help, no_version, strict_hidden);
+  attach_trailing_text();
+  canonize_vars();
+  if (!check_c_names()) return;
+  const bool no_options = varnok_options.empty();
+  Printer printer("cmdline_parser", "args_info", bit(4) ? "FILES" : nullptr, "cmdline", "h", "c",
+                  bit(5), bit(6), no_help, bit(7), no_version, bit(8), strict_hidden, bit(9),
+                  bit(10), bit(11), bit(12), no_options, "varnok ", "", "", "",
+                  bit(13) ? "(mandatory)" : "");
+  std::ostringstream header, source;
+  printer.print(header, source);
+}
+
+uint32_t hash(const uint8_t *data, size_t size) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+  return h;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   varnok_reader_reset();
   varnok_scan_memory(reinterpret_cast<const char *>(data), size);
-  if (yyparse() == 0) {
-    set_default_required_properties();
-    check_dependencies();
-    canonize_vars();
-    check_c_names();
-  }
+  if (yyparse() == 0) generate(hash(data, size));
   varnok_reset_model();
   varnok_reader_reset();
+  default_to_optional = false;
   return 0;
 }

@@ -180,13 +180,7 @@ bool check_dependencies() {
       result = false;
       continue;
     }
-    bool found = false;
-    for (varnok_option *other : varnok_options)
-      if (other->long_opt && std::strcmp(other->long_opt, opt->dependon) == 0) {
-        found = true;
-        break;
-      }
-    if (!found) {
+    if (varnok_has_option(opt->dependon, 0) != 2) {
       yyerror(opt, "option depends on undefined option");
       result = false;
     }

@@ -77,7 +77,7 @@ const char *varnok_args_info_detailed_help[] = {
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
   "\nPlease refer to the info manual for further explanations.",
-  0
+    0
 };
 
 static void

@@ -1,9 +1,12 @@
 // Settling steps of the driver and its output routines.
 #include "driver_steps.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "cmdline.h"
 #include "globals.h"
@@ -32,19 +35,44 @@ void print_reportbugs() {
   std::cout << VARNOK_MAINTAINER_LINE << std::endl;
 }
 
+int close_standard_output() {
+  std::cout.flush();
+  // A write that failed earlier left its reason in errno: the stream only
+  // keeps an error flag, and nothing that succeeds clears errno.
+  const int earlier = errno;
+  errno = 0;
+  int reason = 0;
+  bool failed = std::fflush(stdout) != 0;
+  if (failed) reason = errno;
+  if (!failed && (std::ferror(stdout) || !std::cout)) {
+    failed = true;
+    reason = earlier;
+  }
+  errno = 0;
+  if (std::fclose(stdout) != 0 && !failed) {
+    failed = true;
+    reason = errno;
+  }
+  if (!failed) return 0;
+  if (reason)
+    std::fprintf(stderr, "varnok: error writing standard output: %s\n", std::strerror(reason));
+  else
+    std::fprintf(stderr, "varnok: error writing standard output\n");
+  return 1;
+}
+
 void close_section() {
   free(current_section);
   current_section = nullptr;
 }
 
-// Creates an automatic option and puts it at the front of the list; a
-// record that could not be created is left out.
+// Creates an automatic option and puts it at the front of the list.
 static void push_automatic(const char *long_opt, char short_opt, const char *desc) {
   varnok_option *opt = nullptr;
   if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, 0, 0) == 0 &&
-      opt)
-    varnok_options.push_front(opt);
+                           nullptr, nullptr, 0, 0) == ERR_NO_MEMORY)
+    throw std::bad_alloc();
+  if (opt) varnok_push_front_option(opt);
 }
 
 // The letter test alone stops at an earlier option that holds the letter, so
@@ -80,10 +108,7 @@ void attach_trailing_text() {
 
 static void replace_text(char *&text, const char *value) {
   char *copy = strdup(value);
-  if (!copy) {
-    std::cerr << "varnok: not enough memory" << std::endl;
-    abort();
-  }
+  if (!copy) throw std::bad_alloc();
   free(text);
   text = copy;
 }

@@ -11,6 +11,11 @@ void output_formatted_string(const std::string &s);
 // An empty line, then the maintainer line, on standard output.
 void print_reportbugs();
 
+// Flushes and closes standard output; 0 when everything written reached it,
+// else 1 after "varnok: error writing standard output" and the reason on
+// standard error.
+int close_standard_output();
+
 // Releases the current section's name (its description stays).
 void close_section();
 

@@ -1,24 +1,151 @@
-// The generator's laid-out texts: purpose, description, version text, the
-// usage line and the list of help entries.
+// All text layout of the generator: line wrapping into C string-literal
+// bodies, the usage line with its mode table, the description part of help
+// lines, and the laid-out texts of the generator (purpose, description,
+// version text, usage text, the list of help entries).
+#include "gen_layout.h"
+
 #include <cstring>
 #include <sstream>
 
-#include "gen_help.h"
 #include "generator.h"
+#include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 
 namespace {
 
+// A line may hold up to this many characters.
+const unsigned max_line_width = 79;
+
 // Descriptions never start further right than this column.
 const unsigned max_desc_column = 32;
+
+// Mode name -> options of that mode; filled on first use, emptied by
+// clear_mode_opt_map.
+ModeOptMap modeOptMap;
+
+bool is_newline(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+int not_newlines(const char *buf, int &num_of_newlines) {
+  num_of_newlines = 0;
+  if (buf)
+    while (is_newline(buf[num_of_newlines])) ++num_of_newlines;
+  return num_of_newlines;
+}
+
+void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_indent,
+               const std::string &orig) {
+  const std::string indent(from_column + second_indent, ' ');
+  const std::string::size_type len = orig.size();
+  std::string out;
+  std::string::size_type pos = 0;
+  std::string::size_type column = from_column;
+
+  while (pos < len) {
+    int newlines;
+    if (not_newlines(orig.c_str() + pos, newlines)) {
+      for (int i = 0; i < newlines; ++i) out += "\\n";
+      pos += newlines;
+      if (pos >= len) break;
+      out += indent;
+      column = indent.size();
+      continue;
+    }
+
+    // A word: the blanks in front of it, then everything up to the next
+    // blank, line break or the end of the text.
+    std::string::size_type end = pos;
+    while (end < len && orig[end] == ' ') ++end;
+    while (end < len && orig[end] != ' ' && !is_newline(orig[end])) ++end;
+    std::string word = orig.substr(pos, end - pos);
+    pos = end;
+
+    column += word.size();
+    if (column <= max_line_width) {
+      out += word;
+      continue;
+    }
+    // The break takes the place of the blanks in front of the word.
+    std::string::size_type first = word.find_first_not_of(' ');
+    word.erase(0, first == std::string::npos ? word.size() : first);
+    out += "\\n";
+    out += indent;
+    out += word;
+    column = indent.size() + word.size();
+  }
+
+  wrapped += out;
+}
+
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const char *descript,
+                              const char *defval, const std::string &values,
+                              const std::string &show_required_string) {
+  std::string text = descript ? descript : "";
+  if (defval || !values.empty()) {
+    text += "  (";
+    if (!values.empty()) {
+      text += "possible values=";
+      text += values;
+      if (defval) text += " ";
+    }
+    if (defval) {
+      text += "default=";
+      text += defval;
+    }
+    text += ")";
+  }
+  if (!show_required_string.empty()) {
+    text += " ";
+    text += show_required_string;
+  }
+
+  std::string laid_out;
+  wrap_cstr(laid_out, desc_column, 2, text);
+  stream << laid_out;
+}
+
+void generate_option_usage_string(const varnok_option *opt, std::ostream &usage) {
+  if (opt->type < ARG_NO || opt->type > ARG_ENUM) internal_error(__FILE__, __LINE__);
+
+  usage << " ";
+  if (!opt->required) usage << "[";
+  if (takes_argument(opt)) {
+    const char *arg_name = option_argument_name(opt);
+    if (opt->short_opt) usage << "-" << opt->short_opt << arg_name << "|";
+    usage << "--" << opt->long_opt << "=" << arg_name;
+  } else {
+    if (opt->short_opt) usage << "-" << opt->short_opt << "|";
+    usage << "--" << opt->long_opt;
+  }
+  if (!opt->required) usage << "]";
+}
+
+const char *option_argument_name(const varnok_option *opt) {
+  if (opt->type_str) return opt->type_str;
+  if (opt->type >= 0 && opt->type < ARG_TYPE_COUNT && arg_names[opt->type])
+    return arg_names[opt->type];
+  return "";
+}
+
+const ModeOptMap &getModeOptMap() {
+  if (modeOptMap.empty()) {
+    for (const varnok_option *opt : varnok_options)
+      if (opt->mode_value) modeOptMap[opt->mode_value].push_back(opt);
+  }
+  return modeOptMap;
+}
+
+void clear_mode_opt_map() { modeOptMap.clear(); }
+
+namespace {
 
 std::string laid_out(const char *text, unsigned from_column, unsigned second_indent) {
   std::string result;
   if (text) wrap_cstr(result, from_column, second_indent, text);
   return result;
 }
-
-bool has_argument(const varnok_option *opt) { return opt->type != ARG_NO && opt->type != ARG_FLAG; }
 
 // "  -x, --name[=ARG]": the part of a help line before the description.
 std::string help_line_head(const varnok_option *opt) {
@@ -32,7 +159,7 @@ std::string help_line_head(const varnok_option *opt) {
   }
   head += "--";
   head += opt->long_opt;
-  if (has_argument(opt)) {
+  if (takes_argument(opt)) {
     if (opt->arg_is_optional) head += "[";
     head += "=";
     head += option_argument_name(opt);
@@ -165,7 +292,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
         entry += "\\n" + std::string(max_desc_column, ' ');
 
       std::string defval;
-      const bool has_defval = opt->type == ARG_FLAG || (has_argument(opt) && opt->default_string);
+      const bool has_defval = opt->type == ARG_FLAG || (takes_argument(opt) && opt->default_string);
       if (opt->type == ARG_FLAG)
         defval = opt->flagstat ? "on" : "off";
       else if (has_defval)

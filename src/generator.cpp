@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sstream>
 
+#include "gen_layout.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "settings.h"
 #include "skels/exit_failure.h"
 
@@ -144,6 +147,8 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
+void reset_generator_tables() { clear_mode_opt_map(); }
+
 void CmdlineParserCreator::set_has_arg_types() {
   c_source_gen_class::set_has_arg_flag(false);
   c_source_gen_class::set_has_arg_string(false);
@@ -205,50 +210,43 @@ int CmdlineParserCreator::generate() {
     std::fprintf(stderr, "varnok: invalid struct name: %s\n", args_info_name);
     return 1;
   }
-  int head = generate_header_file();
-  if (head) return head;
-  return generate_source();
-}
-
-namespace {
-
-// Closes `stream`, reports a failed write and deletes it; 0 when all went well.
-int finish_file(std::ofstream *stream, const std::string &path) {
-  stream->close();
-  bool failed = stream->fail();
-  delete stream;
-  if (failed) {
-    std::fprintf(stderr, "Error writing %s\n", path.c_str());
-    return 1;
+  // The header is included by its name, so each file name must be able to
+  // stand between the double quotes of an include line.
+  for (const char *name : {header_filename, c_filename}) {
+    if (!*filename || std::strpbrk(name, "\"\\\n\r")) {
+      std::fprintf(stderr, "varnok: invalid file name: %s\n", name);
+      return 1;
+    }
   }
-  return 0;
+  // Both files are written completely before either replaces an older one,
+  // so a failure leaves the previous pair as it was.
+  staged_file header(
+      output_path(header_output_dir.empty() ? output_dir : header_output_dir, header_filename));
+  staged_file source(output_path(src_output_dir.empty() ? output_dir : src_output_dir, c_filename));
+  int head = generate_header_file(header);
+  if (head) return head;
+  int src = generate_source(source);
+  if (src) return src;
+  return header.commit() && source.commit() ? 0 : 1;
 }
 
-}  // namespace
-
-int CmdlineParserCreator::generate_header_file() {
+int CmdlineParserCreator::generate_header_file(staged_file &file) {
   if (varnok_options.empty()) {
     std::fprintf(stderr, "varnok: none option given\n");
     return 1;
   }
-  const std::string path =
-      output_path(header_output_dir.empty() ? output_dir : header_output_dir, header_filename);
-  std::ofstream *stream = open_fstream(path.c_str());
-  if (!stream) return 1;
-  generate_header(*stream, 0);
-  return finish_file(stream, path);
+  if (!file.open()) return 1;
+  generate_header(file.stream(), 0);
+  return file.close() ? 0 : 1;
 }
 
-int CmdlineParserCreator::generate_source() {
+int CmdlineParserCreator::generate_source(staged_file &file) {
   c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
   c_source_gen_class::set_getopt_string(generate_getopt_string());
 
-  const std::string path =
-      output_path(src_output_dir.empty() ? output_dir : src_output_dir, c_filename);
-  std::ofstream *stream = open_fstream(path.c_str());
-  if (!stream) return 1;
-  generate_c_source(*stream, 0);
-  return finish_file(stream, path);
+  if (!file.open()) return 1;
+  generate_c_source(file.stream(), 0);
+  return file.close() ? 0 : 1;
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {
@@ -258,7 +256,7 @@ std::string CmdlineParserCreator::generate_getopt_string() {
     res += opt->short_opt;
     // An optional argument takes "::"; an option without argument takes no
     // colon at all, matching its long-option entry.
-    if (opt->type != ARG_NO && opt->type != ARG_FLAG) {
+    if (takes_argument(opt)) {
       res += ':';
       if (opt->arg_is_optional) res += ':';
     }
@@ -269,20 +267,7 @@ std::string CmdlineParserCreator::generate_getopt_string() {
 char *create_filename(const char *name, const char *ext) {
   size_t len = std::strlen(name) + std::strlen(ext) + 2;
   char *res = static_cast<char *>(std::malloc(len));
-  if (!res) {
-    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__, __LINE__);
-    std::abort();
-  }
+  if (!res) throw std::bad_alloc();
   std::snprintf(res, len, "%s.%s", name, ext);
   return res;
-}
-
-std::ofstream *open_fstream(const char *filename) {
-  std::ofstream *stream = new std::ofstream(filename, std::ios::out | std::ios::trunc);
-  if (!*stream) {
-    std::fprintf(stderr, "Error creating %s\n", filename);
-    delete stream;
-    return nullptr;
-  }
-  return stream;
 }

@@ -1,14 +1,20 @@
 // The code generator: fills the header and source templates from the option
 // model and the tool's settings, supplies their nested content through the
 // template hooks and writes the two output files.
+//
+// Descriptions may hold hundreds of thousands of options, so every hook and
+// layout routine stays linear: it walks the option list, the group map and
+// the mode map a fixed number of times, and looks options up by name or
+// letter through the model's index (varnok_has_option) or a table it builds
+// once, never by scanning the list for each option.
 #ifndef VARNOK_GENERATOR_H
 #define VARNOK_GENERATOR_H
 
-#include <fstream>
 #include <list>
 #include <ostream>
 #include <string>
 
+#include "output_file.h"
 #include "skels/c_source.h"
 #include "skels/header.h"
 
@@ -120,8 +126,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void set_has_arg_types();
 
  protected:
-  int generate_header_file();
-  int generate_source();
+  // Each writes its file into `file` and closes it; the caller commits.
+  int generate_header_file(staged_file &file);
+  int generate_source(staged_file &file);
   std::string generate_getopt_string();
 
   // Release code of one option.
@@ -132,12 +139,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generateBreak(std::ostream &stream, unsigned int indent);
 };
 
-// A new C string `name` + "." + `ext` (malloc'd; the caller frees it).
+// A new C string `name` + "." + `ext` (malloc'd; the caller frees it);
+// throws std::bad_alloc when memory runs out.
 char *create_filename(const char *name, const char *ext);
-
-// A new output file stream on `filename` (created or replaced), or null when
-// the file cannot be created ("Error creating %s\n" has been printed). The
-// caller closes and deletes it.
-std::ofstream *open_fstream(const char *filename);
 
 #endif

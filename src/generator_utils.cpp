@@ -5,15 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <set>
 
 char *canonize_names(const char *name) {
   size_t len = std::strlen(name);
   char *res = static_cast<char *>(std::malloc(len + 1));
-  if (!res) {
-    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__, __LINE__);
-    std::abort();
-  }
+  if (!res) throw std::bad_alloc();
   for (size_t i = 0; i <= len; ++i) {
     char c = name[i];
     res[i] = (c == '.' || c == '-' || c == '/') ? '_' : c;
@@ -158,25 +156,21 @@ std::string c_comment_text(const std::string &text) {
 bool is_c_identifier(const std::string &s) {
   // C keywords, and those of C++ since the header is meant for both.
   static const std::set<std::string> keywords = {
-      "auto",         "break",    "case",     "char",      "const",      "continue",
-      "default",      "do",       "double",   "else",      "enum",       "extern",
-      "float",        "for",      "goto",     "if",        "inline",     "int",
-      "long",         "register", "restrict", "return",    "short",      "signed",
-      "sizeof",       "static",   "struct",   "switch",    "typedef",    "union",
-      "unsigned",     "void",     "volatile", "while",     "_Bool",      "_Complex",
-      "_Imaginary",   "bool",     "catch",    "class",     "const_cast", "delete",
-      "dynamic_cast", "explicit", "false",    "friend",    "mutable",    "namespace",
-      "new",          "operator", "private",  "protected", "public",     "reinterpret_cast",
-      "static_cast",  "template", "this",     "throw",     "true",       "try",
-      "typeid",       "typename", "using",    "virtual",
+      "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
+      "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long", "register",
+      "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
+      "union", "unsigned", "void", "volatile", "while", "_Bool", "_Complex", "_Imaginary", "bool",
+      "catch", "class", "const_cast", "delete", "dynamic_cast", "explicit", "false", "friend",
+      "mutable", "namespace", "new", "operator", "private", "protected", "public",
+      "reinterpret_cast", "static_cast", "template", "this", "throw", "true", "try", "typeid",
+      "typename", "using", "virtual",
       // the rest of C++'s keywords and alternative operator names, and the
       // later C keywords
       "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "char8_t", "char16_t",
-      "char32_t", "co_await", "co_return", "co_yield", "compl", "concept", "consteval",
-      "constexpr", "constinit", "decltype", "export", "noexcept", "not", "not_eq", "nullptr",
-      "or", "or_eq", "requires", "static_assert", "thread_local", "wchar_t", "xor", "xor_eq",
-      "_Alignas", "_Alignof", "_Atomic", "_Generic", "_Noreturn", "_Static_assert",
-      "_Thread_local"};
+      "char32_t", "co_await", "co_return", "co_yield", "compl", "concept", "consteval", "constexpr",
+      "constinit", "decltype", "export", "noexcept", "not", "not_eq", "nullptr", "or", "or_eq",
+      "requires", "static_assert", "thread_local", "wchar_t", "xor", "xor_eq", "_Alignas",
+      "_Alignof", "_Atomic", "_Generic", "_Noreturn", "_Static_assert", "_Thread_local"};
   if (s.empty()) return false;
   if (!(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
   for (char c : s)

@@ -11,7 +11,7 @@
 [[noreturn]] void internal_error(const char *file, int line);
 
 // A copy of `name` with '.', '-' and '/' turned into '_' (malloc'd; the
-// caller frees it).
+// caller frees it); throws std::bad_alloc when memory runs out.
 char *canonize_names(const char *name);
 
 // A copy of `old` with '.', '-', ' ' and '/' turned into '_'.

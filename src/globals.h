@@ -76,12 +76,18 @@ char *varnok_join_texts(const char *a, const char *b);
 void varnok_set_args(const char *a);
 
 // Name and letter test: 2 when the long name is taken, 3 when the letter is
-// taken (first matching option decides), 0 otherwise.
+// taken (first matching option decides), 0 otherwise. Constant time: the
+// model keeps an index of names and letters beside the list. The index
+// follows the model's own operations and notices any other change of the
+// list's length or ends (and then is rebuilt); a record's name or letter
+// must not change while it is in the list.
 int varnok_has_option(const char *long_opt, char short_opt);
 int varnok_has_option(varnok_option *opt);
 
 // Appends `n` (the list then owns it), or returns the clash code.
 int varnok_add_option(varnok_option *n);
+// Puts `n` at the front of the list (the list then owns it), with no test.
+void varnok_push_front_option(varnok_option *n);
 
 // Builds a record for an option defined outside the description. The letter
 // '-' means none. On failure `n` is null and nothing stays allocated.
@@ -95,10 +101,15 @@ void varnok_free();
 // Releases one record and every string it owns (not the shared `filename`).
 void varnok_release_option(varnok_option *p);
 // Releases the whole model and the parse state it keeps, so that another
-// description can be read in the same process (tests, fuzzing).
+// description can be read in the same process (tests, fuzzing). The
+// generator's tables built from the model are emptied too.
 void varnok_reset_model();
+// Empties the generator's file-static tables (the mode tables), which point
+// into the option records.
+void reset_generator_tables();
 
-// Variable names: long name with '.' and '-' turned into '_'.
+// Variable names: long name with '.' and '-' turned into '_'; throws
+// std::bad_alloc when memory runs out.
 void canonize_var(varnok_option *p);
 int canonize_vars();
 

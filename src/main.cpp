@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -42,46 +43,9 @@ std::string given_or_empty(unsigned given, const char *value) {
   return given && value ? value : "";
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  // The option scan reorders argv; the banner shows the words as typed.
-  std::vector<char *> typed_words(argv, argv + argc);
-
-  if (cmdline_parser(argc, argv, &args_info) != 0) {
-    fprintf(stderr, "Run varnok --help to see the list of options.\n");
-    return 1;
-  }
-
-  if (args_info.help_given) {
-    cmdline_parser_print_help();
-    print_reportbugs();
-    return 0;
-  }
-  if (args_info.detailed_help_given) {
-    cmdline_parser_print_detailed_help();
-    print_reportbugs();
-    return 0;
-  }
-  if (args_info.version_given) {
-    cmdline_parser_print_version();
-    print_copyright();
-    return 0;
-  }
-
-  if (args_info.input_arg) {
-    varnok_input_filename = strdup(args_info.input_arg);
-    if (!varnok_input_filename || !freopen(args_info.input_arg, "r", stdin)) {
-      fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
-      return 1;
-    }
-  }
-
-  if (yyparse() != 0) {
-    varnok_free();
-    return 1;
-  }
-
+// Everything after the description was read: settling the model, then the
+// preview or the output files. Returns the exit status.
+int settle_and_write(int argc, char **typed_words) {
   const bool no_options = varnok_options.empty();
 
   // From here on every end of the run releases the model first: the option
@@ -119,7 +83,7 @@ int main(int argc, char **argv) {
       given_or_null(args_info.set_package_given, args_info.set_package_arg),
       given_or_null(args_info.set_version_given, args_info.set_version_arg));
 
-  const std::string command_line = join_command_line(argc, typed_words.data(), current_args);
+  const std::string command_line = join_command_line(argc, typed_words, current_args);
 
   CmdlineParserCreator generator(
       function_name, args_info.arg_struct_name_arg,
@@ -148,15 +112,68 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  int status = 0;
   if (args_info.show_version_given) {
     std::cout << varnok_package << " " << varnok_version << std::endl;
+    status = close_standard_output();
   } else if (preview) {
     print_help_preview(generator);
+    status = close_standard_output();
   } else if (generator.generate() != 0) {
+    status = 1;
+  }
+
+  varnok_free();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  // The option scan reorders argv; the banner shows the words as typed.
+  std::vector<char *> typed_words(argv, argv + argc);
+
+  if (cmdline_parser(argc, argv, &args_info) != 0) {
+    fprintf(stderr, "Run varnok --help to see the list of options.\n");
+    return 1;
+  }
+
+  if (args_info.help_given) {
+    cmdline_parser_print_help();
+    print_reportbugs();
+    return close_standard_output();
+  }
+  if (args_info.detailed_help_given) {
+    cmdline_parser_print_detailed_help();
+    print_reportbugs();
+    return close_standard_output();
+  }
+  if (args_info.version_given) {
+    cmdline_parser_print_version();
+    print_copyright();
+    return close_standard_output();
+  }
+
+  if (args_info.input_arg) {
+    varnok_input_filename = strdup(args_info.input_arg);
+    if (!varnok_input_filename || !freopen(args_info.input_arg, "r", stdin)) {
+      fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
+      return 1;
+    }
+  }
+
+  if (yyparse() != 0) {
     varnok_free();
     return 1;
   }
 
-  varnok_free();
-  return 0;
+  // Memory that runs out while the model is settled or the output is made
+  // ends the run here; an unfinished output file is removed on the way.
+  try {
+    return settle_and_write(argc, typed_words.data());
+  } catch (const std::bad_alloc &) {
+    varnok_free();
+    fprintf(stderr, "varnok: out of memory\n");
+    return 2;
+  }
 }

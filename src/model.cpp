@@ -1,7 +1,13 @@
 // The option model's global state and the operations that fill and settle it.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <unordered_map>
 
 #include "checks.h"
 #include "globals.h"
@@ -103,12 +109,84 @@ void varnok_set_args(const char *a) {
   current_args = dup_or_null(a);
 }
 
-int varnok_has_option(const char *long_opt, char short_opt) {
-  for (const varnok_option *o : varnok_options) {
-    if (o->long_opt && long_opt && strcmp(o->long_opt, long_opt) == 0) return 2;
-    if (short_opt && o->short_opt == short_opt) return 3;
+namespace {
+
+// Index of the option list, so that the name and letter test takes constant
+// time: for every long name and every letter, the position of the first
+// option in the list that has it. Positions grow towards the back and shrink
+// towards the front, so they keep the list's order without renumbering.
+struct OptionIndex {
+  static constexpr long long none = LLONG_MAX;
+  std::unordered_map<std::string, long long> first_long;
+  long long first_short[UCHAR_MAX + 1];
+  long long next_back = 0;
+  long long next_front = -1;
+  // The list as last seen, to notice changes made to it directly.
+  size_t size = 0;
+  const varnok_option *front = nullptr;
+  const varnok_option *back = nullptr;
+
+  OptionIndex() { std::fill(std::begin(first_short), std::end(first_short), none); }
+
+  void note(const varnok_option *o, long long pos) {
+    if (o->long_opt) {
+      auto entry = first_long.emplace(o->long_opt, pos);
+      if (!entry.second && pos < entry.first->second) entry.first->second = pos;
+    }
+    if (o->short_opt) {
+      long long &first = first_short[static_cast<unsigned char>(o->short_opt)];
+      if (pos < first) first = pos;
+    }
   }
-  return 0;
+
+  void clear() {
+    first_long.clear();
+    std::fill(std::begin(first_short), std::end(first_short), none);
+    next_back = 0;
+    next_front = -1;
+    seen();
+  }
+
+  void seen() {
+    size = varnok_options.size();
+    front = size ? varnok_options.front() : nullptr;
+    back = size ? varnok_options.back() : nullptr;
+  }
+
+  // Brings the index up to date with the list; rebuilt from scratch when
+  // the list was changed other than through the model's operations.
+  void sync() {
+    const size_t n = varnok_options.size();
+    if (n == size && (!n || (varnok_options.front() == front && varnok_options.back() == back)))
+      return;
+    clear();
+    for (const varnok_option *o : varnok_options) note(o, next_back++);
+    seen();
+  }
+
+  long long long_position(const char *long_opt) const {
+    if (!long_opt) return none;
+    auto found = first_long.find(long_opt);
+    return found == first_long.end() ? none : found->second;
+  }
+
+  long long short_position(char short_opt) const {
+    return short_opt ? first_short[static_cast<unsigned char>(short_opt)] : none;
+  }
+};
+
+OptionIndex option_index;
+
+}  // namespace
+
+int varnok_has_option(const char *long_opt, char short_opt) {
+  option_index.sync();
+  // The first option that matches either way decides; the long name is
+  // tested first, so an option that matches both gives 2.
+  const long long by_name = option_index.long_position(long_opt);
+  const long long by_letter = option_index.short_position(short_opt);
+  if (by_name == OptionIndex::none && by_letter == OptionIndex::none) return 0;
+  return by_name <= by_letter ? 2 : 3;
 }
 
 int varnok_has_option(varnok_option *opt) {
@@ -119,7 +197,16 @@ int varnok_add_option(varnok_option *n) {
   int res = varnok_has_option(n);
   if (res != 0) return res;
   varnok_options.push_back(n);
+  option_index.note(n, option_index.next_back++);
+  option_index.seen();
   return 0;
+}
+
+void varnok_push_front_option(varnok_option *n) {
+  option_index.sync();
+  varnok_options.push_front(n);
+  option_index.note(n, option_index.next_front--);
+  option_index.seen();
 }
 
 void varnok_release_option(varnok_option *p) {
@@ -222,16 +309,18 @@ void varnok_free() {
   // Each record goes with everything it owns; nothing reads the model later.
   for (varnok_option *p : varnok_options) varnok_release_option(p);
   varnok_options.clear();
+  option_index.clear();
   current_option = nullptr;
 }
 
 void varnok_reset_model() {
+  reset_generator_tables();
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();
-  for (char **s : {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage,
-                   &varnok_versiontext, &current_section, &current_section_desc, &current_text,
-                   &current_args}) {
+  for (char **s :
+       {&varnok_version, &varnok_purpose, &varnok_description, &varnok_usage, &varnok_versiontext,
+        &current_section, &current_section_desc, &current_text, &current_args}) {
     free(*s);
     *s = nullptr;
   }
@@ -239,10 +328,7 @@ void varnok_reset_model() {
 
 void canonize_var(varnok_option *p) {
   char *v = strdup(p->long_opt);
-  if (!v) {
-    fprintf(stdout, "varnok: not enough memory to canonize vars\n");
-    abort();
-  }
+  if (!v) throw std::bad_alloc();
   for (char *c = v; *c; ++c)
     if (*c == '.' || *c == '-') *c = '_';
   free(p->var_arg);

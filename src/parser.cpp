@@ -43,8 +43,11 @@ struct parse_stop {
 int tok = 0;        // the token last read
 owned_str tok_str;  // its text, for string and size tokens
 
+[[noreturn]] void fail(const char *message);
+
 void next() {
   tok = yylex();
+  if (tok == TOK_NUL) fail("invalid NUL byte");
   if (tok == TOK_STRING || tok == TOK_SIZE)
     tok_str.reset(yylval.str);
   else

@@ -47,7 +47,8 @@ enum yytokentype {
   TOK_CHAR = 291,
   TOK_ARGTYPE = 292,
   TOK_SIZE = 293,
-  TOK_INVALID = 1000
+  TOK_INVALID = 1000, /* a character that starts no token */
+  TOK_NUL = 1001      /* a NUL byte, inside or outside a string */
 };
 
 /* Occurrence bounds of a repeatable option, as decimal texts ("0": none). */

@@ -10,6 +10,10 @@ static bool any_option(Pred pred) {
   return false;
 }
 
+bool takes_argument(const varnok_option *opt) {
+  return opt->type != ARG_NO && opt->type != ARG_FLAG;
+}
+
 bool has_hidden_options() {
   return any_option([](const varnok_option *o) { return o->hidden; });
 }
@@ -35,10 +39,7 @@ bool has_values() {
   return any_option([](const varnok_option *o) { return o->acceptedvalues != nullptr; });
 }
 
-bool has_options_with_type() {
-  return any_option(
-      [](const varnok_option *o) { return o->type != ARG_NO && o->type != ARG_FLAG; });
-}
+bool has_options_with_type() { return any_option(takes_argument); }
 
 bool has_options_with_mode() {
   return any_option([](const varnok_option *o) { return o->mode_value != nullptr; });

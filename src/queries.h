@@ -1,6 +1,11 @@
 // Read-only questions about the option model.
 #pragma once
 
+struct varnok_option;
+
+// The option takes a value: its type is neither none nor flag.
+bool takes_argument(const varnok_option *opt);
+
 bool has_hidden_options();
 // With `strict_hidden`, the details of hidden options do not count.
 bool has_options_with_details(bool strict_hidden);

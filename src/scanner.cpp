@@ -96,9 +96,11 @@ void updateTokenInfo(int count) {
   tokenpos += count < 0 ? static_cast<int>(std::strlen(yytext)) : count;
 }
 
+// A NUL byte of the line shows as a blank, so that the rest of the line and
+// the caret under the byte stay readable.
 void set_linebuf(const char *text, size_t len) {
   if (len > sizeof linebuf - 1) len = sizeof linebuf - 1;
-  std::memcpy(linebuf, text, len);
+  for (size_t i = 0; i < len; ++i) linebuf[i] = text[i] ? text[i] : ' ';
   linebuf[len] = '\0';
 }
 
@@ -108,7 +110,7 @@ void update_count_line(const char *text) {
   if (!text) {
     ++varnok_count_line;
     tokenpos = 0;
-    set_linebuf(yytext + 1, std::strlen(yytext + 1));
+    set_linebuf(matched.data() + 1, matched.size() - 1);
     return;
   }
   for (const char *p = std::strchr(text, '\n'); p; p = std::strchr(p + 1, '\n')) {
@@ -213,6 +215,15 @@ const Keyword *keyword_at() {
   return best;
 }
 
+// A NUL byte, wherever it stands, ends the scan with its own token; the
+// column stays under it and the token text shows it as an escape.
+int nul_byte() {
+  inpos += 1;
+  matched = "\\0";
+  yytext = &matched[0];
+  return TOK_NUL;
+}
+
 bool is_option_char(int c) {
   return c == '-' || c == '?' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
          (c >= 'a' && c <= 'z');
@@ -232,6 +243,7 @@ int lex_normal() {
       no_text();
       return 0;
     }
+    if (c == 0) return nul_byte();
     if (const Keyword *k = keyword_at()) {
       match(std::strlen(k->text));
       updateTokenInfo(-1);
@@ -299,6 +311,7 @@ int lex_range() {
       no_text();
       return 0;
     }
+    if (c == 0) return nul_byte();
     if (c >= '0' && c <= '9') {
       size_t n = 1;
       for (int d = peek(n); d >= '0' && d <= '9'; d = peek(n)) ++n;
@@ -343,6 +356,10 @@ int lex_string() {
       buff.str(std::string());
       no_text();
       return 0;
+    }
+    if (c == 0) {
+      buff.str(std::string());
+      return nul_byte();
     }
     if (c == '\\') {
       int d = peek(1);

@@ -99,13 +99,15 @@ inline std::string fixture(const std::string &name) {
   return std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/" + name;
 }
 
+// The description of varnok's own options, from which src/cmdline.c/h come.
+inline std::string own_description() { return std::string(VARNOK_SRC_DIR) + "/src/varnok.vnk"; }
+
 // Compile C sources in `dir` into `dir/prog`; returns the compiler's output
 // (empty on a clean compile) and sets `ok`.
 inline std::string compile_c(const std::string &dir, const std::vector<std::string> &sources,
-                             bool &ok, const std::string &extra = "",
-                             bool as_cxx = false) {
-  std::string cmd = as_cxx ? std::string(VARNOK_CXX) + " -x c++"
-                           : std::string(VARNOK_CC) + " -std=c99";
+                             bool &ok, const std::string &extra = "", bool as_cxx = false) {
+  std::string cmd =
+      as_cxx ? std::string(VARNOK_CXX) + " -x c++" : std::string(VARNOK_CC) + " -std=c99";
   cmd += " -Wall -Wextra -o prog";
   for (const auto &s : sources) cmd += " " + sh_quote(s);
   if (!extra.empty()) cmd += " " + extra;

@@ -396,8 +396,8 @@ TEST(GeneratorOutput, FailuresWriteNothingAndEndWithStatusOne) {
        "",
        "true",
        "Error creating nowhere/cmdline.c\n",
-       {"cmdline.h"},
-       {"cmdline.c"}},
+       {},
+       {"cmdline.c", "cmdline.h"}},
       {"empty option list",
        {"--no-help", "--no-version"},
        "package \"p\"\nversion \"1\"\n",
@@ -426,6 +426,34 @@ TEST(GeneratorOutput, FailuresWriteNothingAndEndWithStatusOne) {
        "varnok: invalid struct name: my-args\n",
        {},
        {"cmdline.h", "cmdline.c"}},
+      {"file name with a double quote",
+       {"-i", basic, "-F", "a\"b"},
+       "",
+       "true",
+       "varnok: invalid file name: a\"b.h\n",
+       {},
+       {"a\"b.h", "a\"b.c"}},
+      {"header extension with a backslash",
+       {"-i", basic, "-H", "h\\x"},
+       "",
+       "true",
+       "varnok: invalid file name: cmdline.h\\x\n",
+       {},
+       {"cmdline.h\\x", "cmdline.c"}},
+      {"source extension with a line break",
+       {"-i", basic, "-c", "c\nd"},
+       "",
+       "true",
+       "varnok: invalid file name: cmdline.c\nd\n",
+       {},
+       {"cmdline.h", "cmdline.c\nd"}},
+      {"empty file name",
+       {"-i", basic, "-F", ""},
+       "",
+       "true",
+       "varnok: invalid file name: .h\n",
+       {},
+       {".h", ".c"}},
       {"header cannot be written out",
        {"-i", basic},
        "",
@@ -444,6 +472,7 @@ TEST(GeneratorOutput, FailuresWriteNothingAndEndWithStatusOne) {
     for (const auto &f : c.left) EXPECT_TRUE(e2e::file_exists(dir + "/" + f)) << c.what << f;
     for (const auto &f : c.missing)
       EXPECT_FALSE(e2e::file_exists(dir + "/" + f)) << c.what << " " << f;
+    EXPECT_EQ(e2e::run_shell("find . -name '*.[ch].*'", "", dir).out, "") << c.what;
   }
 }
 

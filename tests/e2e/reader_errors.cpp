@@ -85,6 +85,31 @@ TEST(ReaderErrors, SyntaxErrorsShowTheLineAndCaret) {
   run_cases(cases);
 }
 
+// A NUL byte is refused where it stands; the source line shows it as a blank.
+TEST(ReaderErrors, NulBytesAreRefusedWhereTheyStand) {
+  using namespace std::string_literals;
+  const std::string nul = "invalid NUL byte \\0";
+  std::vector<Case> cases = {
+      {"in_string", "package \"p\"\noption \"a\" a \"d\0e\" hidden\n"s,
+       at(2, nul, "option \"a\" a \"d e\" hidden", 15), 1},
+      {"in_text", "\ntext \"p\0q\"\n"s, at(2, nul, "text \"p q\"", 7), 1},
+      {"outside_string", "\n"s + kOpt + " \0 hidden\n"s,
+       at(2, nul, std::string(kOpt) + "   hidden", 17), 1},
+      {"in_range", "\n"s + kOpt + " multiple(1\0)\n"s,
+       at(2, nul, std::string(kOpt) + " multiple(1 )", 27), 1},
+      {"first_line", "package \"a\0\"\n"s, "varnok:1: " + nul + "\n", 1},
+  };
+  run_cases(cases);
+
+  std::string dir = e2e::fresh_dir("reader_nul_file");
+  e2e::write_file(dir + "/nul.vnk", "package \"p\"\nversion \"1\0\"\n"s);
+  e2e::Result r = e2e::varnok({"-i", "nul.vnk"}, "", dir);
+  EXPECT_EQ(r.err, "nul.vnk:2: " + nul +
+                       "\nnul.vnk:2: version \"1 \"\nnul.vnk:2: " + std::string(10, ' ') + "^\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(e2e::file_exists(dir + "/cmdline.h"));
+}
+
 TEST(ReaderErrors, RedefinedTextsNameTheClosingQuote) {
   std::vector<Case> cases;
   for (std::string kw : {"package", "version", "purpose", "description", "usage", "versiontext"}) {
@@ -172,7 +197,8 @@ TEST(ReaderErrors, OptionChecksReportFileAndLine) {
        opt_err(1, "invalid default value"), 1},
       {"short_default_range", "option \"a\" a \"d\" short default=\"70000\"",
        opt_err(1, "invalid default value"), 1},
-      {"bound_too_big", "option \"a\" a \"d\" int multiple(1-4294967296)", opt_err(1, invalid_kind), 1},
+      {"bound_too_big", "option \"a\" a \"d\" int multiple(1-4294967296)", opt_err(1, invalid_kind),
+       1},
       {"long_redefined", "option \"x\" a \"d\"\noption \"x\" b \"d\"",
        opt_err(2, "long option redefined 'x'"), 1},
       {"short_redefined", "option \"x\" c \"d\"\n\noption \"y\" c \"d\"",

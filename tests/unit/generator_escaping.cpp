@@ -33,8 +33,7 @@ TEST(GeneratorEscaping, LiteralAndFormatBodies) {
       {"press \\x or \\q", "press \\\\x or \\\\q", "press \\\\x or \\\\q"},
       {"\\x41\\101\\0\\a\\?", "\\x41\\101\\0\\a\\?", "\\x41\\101\\0\\a\\?"},
       {"\\8\\xg", "\\\\8\\\\xg", "\\\\8\\\\xg"},
-      {"\\u00e9\\U0001F600\\u0024", "\\u00e9\\U0001F600\\u0024",
-       "\\u00e9\\U0001F600\\u0024"},
+      {"\\u00e9\\U0001F600\\u0024", "\\u00e9\\U0001F600\\u0024", "\\u00e9\\U0001F600\\u0024"},
       // too short, or a character that such a name may not stand for
       {"\\u12 \\u0041 \\ud800 \\U00110000", "\\\\u12 \\\\u0041 \\\\ud800 \\\\U00110000",
        "\\\\u12 \\\\u0041 \\\\ud800 \\\\U00110000"},

@@ -7,33 +7,24 @@
 #include <string>
 
 #include "generator.h"
+#include "generator_fixture.h"
 #include "globals.h"
 
 namespace {
 
-varnok_option *make_option(const char *long_opt, char short_opt, const char *desc, int type,
-                           const char *default_value, AcceptedValues *values) {
-  varnok_option *opt = nullptr;
-  EXPECT_EQ(varnok_create_option(opt, long_opt, short_opt, desc, type, -1, 0, default_value,
-                                 nullptr, nullptr, nullptr, values, 0, 0),
-            0);
-  return opt;
-}
+class HelpEntries : public GeneratorTest {};
 
-TEST(HelpEntries, AreLiteralBodies) {
-  AcceptedValues *colors = new AcceptedValues;
-  colors->insert("red");
-  colors->insert("blue");
-  varnok_options.push_back(
-      make_option("color", 'c', "Paint with this color", ARG_STRING, "blue", colors));
-  varnok_set_section("Later", nullptr);
-  varnok_options.push_back(
-      make_option("an-option-with-a-very-long-name", '-', "Long", ARG_INT, nullptr, nullptr));
-  varnok_options.back()->details = strdup("Line one\nline two");
-
-  CmdlineParserCreator generator("cmdline_parser", "args_info", nullptr, "cmdline", "h", "c", false,
-                                 false, false, false, false, false, false, false, false, false,
-                                 false, false, "", "", "", "", "");
+TEST_F(HelpEntries, AreLiteralBodies) {
+  GeneratorSettings s;
+  s.no_help = s.no_version = true;
+  ASSERT_TRUE(read_model(R"(
+option "color" c "Paint with this color" string values="red","blue" default="blue" optional
+section "Later"
+option "an-option-with-a-very-long-name" - "Long" int optional details="Line one
+line two"
+)",
+                         s));
+  GeneratorProbe generator(s);
   std::unique_ptr<OptionHelpList> entries(generator.generate_help_option_list(false, true));
   const OptionHelpList expected = {
       // Each escaped quote counts two columns: "values=" no longer fits.
@@ -44,9 +35,6 @@ TEST(HelpEntries, AreLiteralBodies) {
       "  Line one\\n  line two",
   };
   EXPECT_EQ(*entries, expected);
-
-  varnok_set_section(nullptr, nullptr);
-  varnok_free();
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "gen_help.h"
+#include "gen_layout.h"
 #include "generator.h"
+#include "generator_fixture.h"
 #include "globals.h"
 
 namespace {
@@ -86,14 +87,6 @@ TEST(ModeOptMap, ModesByNameOptionsInListOrder) {
 // Without a package the usage text starts with the blank before the first
 // option or before "[OPTIONS]...".
 TEST(UsageString, WithoutPackage) {
-  varnok_option *help = nullptr, *req = nullptr;
-  ASSERT_EQ(varnok_create_option(help, "help", 'h', "Help", ARG_NO, 0, 0, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, 0, 0),
-            0);
-  ASSERT_EQ(varnok_create_option(req, "req", 'r', "Req", ARG_INT, 0, 1, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, 0, 0),
-            0);
-  varnok_options = {help, req};
   const struct {
     bool long_help;
     const char *unamed;
@@ -104,14 +97,40 @@ TEST(UsageString, WithoutPackage) {
       {true, nullptr, " -rINT|--req=INT [-h|--help]"},
       {true, "SRC", " -rINT|--req=INT [-h|--help] [SRC]..."},
   };
+  GeneratorSettings s;
+  s.no_version = true;
+  ASSERT_TRUE(read_model(R"(option "req" r "Req" int)", s));
   for (const auto &c : cases) {
-    CmdlineParserCreator generator("cmdline_parser", "args_info", c.unamed, "cmdline", "h", "c",
-                                   c.long_help, false, false, false, false, false, false, false,
-                                   false, false, false, false, "", "", "", "", "");
-    EXPECT_EQ(generator.generate_usage_string(), c.expected)
+    s.long_help = c.long_help;
+    s.unamed_opts = c.unamed;
+    EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), c.expected)
         << c.long_help << " " << (c.unamed ? c.unamed : "-");
   }
-  varnok_free();
+  reset_generator_test_state();
+}
+
+// The mode table belongs to one description: after the model is reset, the
+// next description's usage line shows its own modes (and reads no record of
+// the first one).
+TEST(UsageString, ModesOfTwoDescriptionsInOneProcess) {
+  GeneratorSettings s;
+  s.long_help = true;
+  s.no_help = s.no_version = true;
+  const char *const first = R"(package "p"
+defmode "m1"
+modeoption "aa" a "A" mode="m1" optional
+modeoption "bb" - "B" mode="m1" int
+)";
+  const char *const second = R"(package "q"
+defmode "other"
+modeoption "cc" c "C" mode="other" optional
+)";
+  ASSERT_TRUE(read_model(first, s));
+  EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), "p\\n  or : p --bb=INT [-a|--aa]");
+  reset_generator_test_state();
+  ASSERT_TRUE(read_model(second, s));
+  EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), "q\\n  or : q [-c|--cc]");
+  reset_generator_test_state();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "gen_help.h"
+#include "gen_layout.h"
 
 namespace {
 

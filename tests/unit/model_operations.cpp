@@ -60,6 +60,31 @@ TEST_F(Model, NameAndLetterTestFirstMatchingOptionDecides) {
   }
 }
 
+// The test keeps the list's order when options enter at the front and when
+// the list is changed without the model's operations.
+TEST_F(Model, NameAndLetterTestFollowsEveryChangeOfTheList) {
+  add("x", 'h');
+  varnok_push_front_option(make_option("help", 0));
+  EXPECT_EQ(varnok_has_option("help", 'h'), 2);
+  EXPECT_EQ(varnok_has_option("other", 'h'), 3);
+  varnok_push_front_option(make_option("y", 'h'));
+  EXPECT_EQ(varnok_has_option("help", 'h'), 3);
+  add("z", 'z');
+  EXPECT_EQ(varnok_has_option("z", 0), 2);
+
+  varnok_option *last = varnok_options.back();
+  varnok_options.pop_back();
+  varnok_release_option(last);
+  EXPECT_EQ(varnok_has_option("z", 'z'), 0);
+  varnok_options.push_back(make_option("w", 'w'));
+  EXPECT_EQ(varnok_has_option(nullptr, 'w'), 3);
+  varnok_option *again = make_option("w", 0);
+  EXPECT_EQ(varnok_add_option(again), ERR_LONG_REDEFINED);
+  varnok_release_option(again);
+  varnok_free();
+  EXPECT_EQ(varnok_has_option("help", 'h'), 0);
+}
+
 TEST_F(Model, AddOptionRejectsClashesAndKeepsTheList) {
   add("input", 'i');
   varnok_option *same_name = make_option("input", 'x');

@@ -74,7 +74,7 @@ const std::string plain_header =
     "#ifndef CMDLINE_H\n"
     "#define CMDLINE_H\n"
     "\n"
-    "/* For builds configured by a configure script.  */\n"
+    "/* For builds configured by a configure script */\n"
     "#ifdef HAVE_CONFIG_H\n"
     "#include \"config.h\"\n"
     "#endif\n"

@@ -1,8 +1,10 @@
 // Text layout for generated help and usage texts: line wrapping into C
 // string-literal bodies, the usage form of an option, the description part
-// of a help line, and the mode table of the usage text.
-#ifndef VARNOK_GEN_HELP_H
-#define VARNOK_GEN_HELP_H
+// of a help line, and the mode table of the usage text. The generator's
+// laid-out texts (purpose, usage, help list) are defined in gen_layout.cpp
+// as well.
+#ifndef VARNOK_GEN_LAYOUT_H
+#define VARNOK_GEN_LAYOUT_H
 
 #include <list>
 #include <map>
@@ -21,10 +23,10 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
 // num_of_newlines).
 int not_newlines(const char *buf, int &num_of_newlines);
 
-// Appends the usage form of `opt` (" [-x|--name=ARG]" and the like) to `usage`.
 // The text shown for an option's argument: its typestr, else its type's name.
 const char *option_argument_name(const varnok_option *opt);
 
+// Appends the usage form of `opt` (" [-x|--name=ARG]" and the like) to `usage`.
 void generate_option_usage_string(const varnok_option *opt, std::ostream &usage);
 
 // Writes one option's description, with its default, accepted values and
@@ -40,5 +42,8 @@ typedef std::map<std::string, ModeOptList> ModeOptMap;
 // The mode table, filled from the option list on the first call that finds
 // it empty.
 const ModeOptMap &getModeOptMap();
+
+// Empties the mode table, so that the next description builds its own.
+void clear_mode_opt_map();
 
 #endif

@@ -1,0 +1,145 @@
+// The run sequence when memory runs out: varnok's own main, built into this
+// program under the name varnok_main, runs in a child process in which every
+// allocation through operator new fails from the n-th one on. Whatever n is,
+// the run ends with a report and status, never with an uncaught exception,
+// and leaves no output file behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+int varnok_main(int argc, char **argv);
+
+namespace {
+
+long long fail_from = 0;  // 0: allocations never fail
+long long allocations = 0;
+
+}  // namespace
+
+void *operator new(std::size_t size) {
+  if (fail_from && ++allocations >= fail_from) throw std::bad_alloc();
+  if (void *p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, or 128 + signal number
+  std::string err;
+  std::string files;  // what the run left in its directory
+};
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string shell_output(const std::string &cmd) {
+  std::string out;
+  if (FILE *p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
+    pclose(p);
+  }
+  return out;
+}
+
+// Runs varnok with `args` in `dir`, allocations failing from the n-th on
+// (never with n = 0); removes the output files afterwards.
+Outcome run(long long n, const std::string &dir, const std::vector<std::string> &args) {
+  const std::string err_path = dir + ".err";
+  std::vector<std::string> words = {"varnok"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char *> argv;
+  for (std::string &w : words) argv.push_back(&w[0]);
+  argv.push_back(nullptr);
+
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int null = open("/dev/null", O_WRONLY);
+    if (err < 0 || null < 0 || chdir(dir.c_str()) != 0) _exit(99);
+    dup2(err, 2);
+    dup2(null, 1);
+    fail_from = n;
+    _exit(varnok_main(static_cast<int>(words.size()), argv.data()));
+  }
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  Outcome o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  o.err = read_file(err_path);
+  o.files = shell_output("cd '" + dir + "' && ls -A");
+  std::system(("cd '" + dir + "' && rm -f cmdline.*").c_str());
+  return o;
+}
+
+// The smallest n with which the run succeeds: one more than the number of
+// allocations a whole run makes (a failing run makes the same ones up to n).
+long long allocations_of_a_run(const std::string &dir, const std::vector<std::string> &args) {
+  long long ok = 1;
+  while (run(ok, dir, args).status != 0) ok *= 2;
+  long long failing = ok / 2;
+  while (ok - failing > 1) {
+    long long mid = failing + (ok - failing) / 2;
+    (run(mid, dir, args).status == 0 ? ok : failing) = mid;
+  }
+  return ok;
+}
+
+void expect_clean_failures(const std::vector<std::string> &args, const char *what) {
+  const std::string dir = std::string(VARNOK_WORK_DIR) + "/out_of_memory_" + what;
+  std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+  const long long total = allocations_of_a_run(dir, args);
+  ASSERT_GT(total, 10) << what;
+
+  // Spread over the whole run, and the last allocations, which belong to
+  // the output.
+  std::vector<long long> points = {total - 1, total - 2, total - 5};
+  for (int k = 1; k < 20; ++k) points.push_back(total * k / 20);
+  for (long long n : points) {
+    Outcome o = run(n, dir, args);
+    const bool reader =
+        o.err.find("memory exhausted") != std::string::npos ||
+        o.err.find("while reading the description: out of memory") != std::string::npos;
+    if (!reader) {
+      EXPECT_EQ(o.status, 2) << what << " n=" << n << "\n" << o.err;
+      EXPECT_EQ(o.err, "varnok: out of memory\n") << what << " n=" << n;
+    }
+    EXPECT_EQ(o.files, "") << what << " n=" << n;
+    if (n >= total - 5) {
+      EXPECT_FALSE(reader) << what << " n=" << n;
+    }
+  }
+}
+
+TEST(OutOfMemory, GenerationEndsWithStatusTwoAndNoFile) {
+  expect_clean_failures(
+      {"-i", std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/reader/all_statements.vnk"},
+      "generation");
+}
+
+TEST(OutOfMemory, PreviewEndsWithStatusTwo) {
+  expect_clean_failures(
+      {"-i", std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/reader/all_statements.vnk",
+       "--show-detailed-help"},
+      "preview");
+}
+
+}  // namespace

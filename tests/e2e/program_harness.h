@@ -1,0 +1,174 @@
+// The harness for generated programs: varnok writes a parser from a
+// description and generation flags, a small C main is linked with it, the
+// program is compiled in every compiler mode (and once with the sanitizers)
+// and run on a table of rows, each compared exactly.
+//
+//   const e2e::Program program = {
+//       "my_case",                                   // work directory name
+//       R"(option "out" o "Output" string optional)", // the description
+//       {"--long-help"},                             // generation flags
+//       e2e::main_calling_parser,                    // or any C main of your own
+//   };
+//   const std::vector<e2e::Row> rows = {
+//       // name, argv after the program name, status, stdout, stderr
+//       {"no options", {}, 0, "", ""},
+//       {"unknown", {"-x"}, 1, "", "prog: invalid option -- 'x'\n"},
+//       // optional: standard input, then files laid down before the run
+//       {"config", {"--conf=a.conf"}, 0, "out=x\n", "", "", {{"a.conf", "out \"x\"\n"}}},
+//   };
+//   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
+//
+// The program is run as `prog` (found on PATH), so its messages begin with
+// "prog". Each row runs in a fresh directory. A program with
+// `compile_only` set is compiled as a translation unit and not run.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/e2e_util.h"
+
+namespace e2e {
+
+// Warnings the generated source may still give, as compiler flags, until the
+// sections they are about land. Every entry here is a debt: the list must
+// shrink to nothing.
+//  - the opening declares static functions whose definitions are not
+//    generated yet.
+inline const std::vector<std::string> &allowed_warnings() {
+  static const std::vector<std::string> flags = {"-Wno-unused-function"};
+  return flags;
+}
+
+// One way of compiling the generated C.
+struct CompilerMode {
+  const char *name;     // also the directory of its build
+  const char *command;  // compiler and language options
+  bool sanitized;       // run with the sanitizers' reports failing the row
+};
+
+inline const std::vector<CompilerMode> &compiler_modes() {
+  static const std::vector<CompilerMode> modes = {
+      {"gcc-c89", "gcc -std=c89", false},
+      {"gcc-c99", "gcc -std=c99", false},
+      {"clang-c11", "clang -std=c11", false},
+      {"gxx", "g++ -x c++", false},
+      {"sanitize",
+       "gcc -std=c99 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+       " -fno-omit-frame-pointer",
+       true},
+  };
+  return modes;
+}
+
+// A C main that parses its command line with the generated parser and
+// returns its result; it prints nothing itself.
+const char *const main_calling_parser =
+    "#include <stdlib.h>\n"
+    "#include \"cmdline.h\"\n"
+    "int main(int argc, char **argv)\n"
+    "{\n"
+    "  struct varnok_args_info args_info;\n"
+    "  int result = cmdline_parser(argc, argv, &args_info);\n"
+    "  if (result == 0)\n"
+    "    cmdline_parser_free(&args_info);\n"
+    "  return result;\n"
+    "}\n";
+
+struct Program {
+  std::string name;                // work directory: build/tests/work/programs/<name>
+  std::string description;         // the .vnk text
+  std::vector<std::string> flags;  // varnok's generation flags
+  std::string main_c;              // main.c, linked with the generated cmdline.c
+  bool compile_only = false;       // compile as a translation unit, run nothing
+};
+
+struct Row {
+  Row(std::string name_, std::vector<std::string> args_, int status_, std::string out_,
+      std::string err_, std::string input_ = "",
+      std::vector<std::pair<std::string, std::string>> files_ = {})
+      : name(std::move(name_)),
+        args(std::move(args_)),
+        status(status_),
+        out(std::move(out_)),
+        err(std::move(err_)),
+        input(std::move(input_)),
+        files(std::move(files_)) {}
+  std::string name;
+  std::vector<std::string> args;  // argv after the program name
+  int status;
+  std::string out;
+  std::string err;
+  std::string input;                                       // standard input
+  std::vector<std::pair<std::string, std::string>> files;  // path, content
+};
+
+namespace detail {
+
+inline std::string join_words(const std::vector<std::string> &words) {
+  std::string s;
+  for (const std::string &w : words) s += " " + sh_quote(w);
+  return s;
+}
+
+}  // namespace detail
+
+// Builds `program` in every compiler mode (the compilers run in parallel),
+// expecting no warning beyond allowed_warnings(), then runs every row on
+// every build. Failures name the mode and the row.
+inline void check_program(const Program &program, const std::vector<Row> &rows) {
+  const std::string dir = fresh_dir("programs/" + program.name);
+  write_file(dir + "/input.vnk", program.description);
+  std::vector<std::string> args = {"-i", "input.vnk"};
+  args.insert(args.end(), program.flags.begin(), program.flags.end());
+  const Result gen = varnok(args, "", dir);
+  ASSERT_EQ(gen.status, 0) << "varnok" << detail::join_words(args) << "\n" << gen.err;
+  write_file(dir + "/main.c", program.main_c);
+
+  // One shell line compiles all modes at once; each leaves its compiler's
+  // output and status in its own directory.
+  std::string warnings = " -Wall -Wextra -Werror";
+  for (const std::string &w : allowed_warnings()) warnings += " " + w;
+  std::string script = "(";
+  for (const CompilerMode &m : compiler_modes()) {
+    const std::string out = sh_quote(std::string(m.name));
+    std::string cmd = std::string(m.command) + warnings + " -I.";
+    if (program.compile_only)
+      cmd += " -c cmdline.c -o " + out + "/cmdline.o";
+    else
+      cmd += " -o " + out + "/prog cmdline.c main.c";
+    script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +
+              "/cc.status) & ";
+  }
+  script += "wait)";
+  run_shell(script, "", dir);
+
+  for (const CompilerMode &m : compiler_modes()) {
+    const std::string build = dir + "/" + m.name;
+    const std::string log = read_file(build + "/cc.log");
+    EXPECT_EQ(read_file(build + "/cc.status"), "0\n") << m.name << "\n" << log;
+    EXPECT_EQ(log, "") << m.name;
+    if (program.compile_only || !file_exists(build + "/prog")) continue;
+
+    for (const Row &row : rows) {
+      const std::string run_dir = build + "/run";
+      run_shell("rm -rf " + sh_quote(run_dir) + " && mkdir " + sh_quote(run_dir));
+      for (const auto &f : row.files) {
+        const std::string path = run_dir + "/" + f.first;
+        run_shell("mkdir -p \"$(dirname " + sh_quote(path) + ")\"");
+        write_file(path, f.second);
+      }
+      std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH;";
+      if (m.sanitized)
+        env += " ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1";
+      const Result r = run_shell(env + " prog" + detail::join_words(row.args), row.input, run_dir);
+      const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
+      EXPECT_EQ(r.status, row.status) << where << "\n" << r.err;
+      EXPECT_EQ(r.out, row.out) << where;
+      EXPECT_EQ(r.err, row.err) << where;
+    }
+  }
+}
+
+}  // namespace e2e

@@ -1,0 +1,266 @@
+// The shared fixture of the generator tests.
+//
+//   class MyTest : public GeneratorTest {};       // resets everything after each test
+//   TEST_F(MyTest, Something) {
+//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)"));
+//     GeneratorSettings s;                          // the driver's defaults
+//     s.long_help = true;                           // change what the case needs
+//     GeneratorProbe gen(s);
+//     EXPECT_EQ(gen.hook_text(&GeneratorProbe::generate_option_arg, 2), "...");
+//   }
+//
+// read_model reads a description through the real reader and settles it as
+// the driver does (automatic options, variable names, checks), so fixtures
+// read like descriptions. GeneratorSettings is the one place that calls the
+// generator's constructor; GeneratorProbe exposes every hook and the fields
+// the constructor sets. Tests that need no fixture class call
+// reset_generator_test_state() themselves.
+#ifndef VARNOK_TESTS_GENERATOR_FIXTURE_H
+#define VARNOK_TESTS_GENERATOR_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "checks.h"
+#include "driver_steps.h"
+#include "generator.h"
+#include "generator_utils.h"
+#include "globals.h"
+#include "parser.h"
+
+// The driver's settings that reach the model and the generator, with the
+// driver's defaults.
+struct GeneratorSettings {
+  // Settling the model.
+  bool default_optional = false;
+  bool no_help = false;
+  bool no_version = false;
+  bool strict_hidden = false;
+  // Generation.
+  const char *func_name = "cmdline_parser";
+  const char *arg_struct_name = "varnok_args_info";
+  const char *unamed_opts = nullptr;  // null: no unnamed arguments
+  const char *file_name = "cmdline";
+  const char *header_extension = "h";
+  const char *c_extension = "c";
+  bool long_help = false;
+  bool no_handle_help = false;
+  bool no_handle_version = false;
+  bool no_handle_error = false;
+  bool conf_parser = false;
+  bool string_parser = false;
+  bool gen_version = true;
+  bool include_getopt = false;
+  // Unset: taken from the model when the generator is made (no option read).
+  int no_options = -1;
+  std::string command_line = "varnok -i x.vnk ";
+  std::string output_dir, header_output_dir, src_output_dir;
+  std::string show_required;
+};
+
+// Reads `text` as a description and settles the model as the driver does.
+// False when the reader or a settling check fails (its message went to
+// standard error).
+inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings());
+
+// Only reads `text` into the model, settling nothing (for tests of the
+// settling steps themselves). False when the reader fails.
+inline bool read_description(const char *text) {
+  varnok_reader_reset();
+  varnok_scan_memory(text, std::strlen(text));
+  const bool parsed = yyparse() == 0;
+  varnok_reader_reset();
+  return parsed;
+}
+
+inline bool read_model(const char *text, const GeneratorSettings &s) {
+  if (!read_description(text)) return false;
+  default_to_optional = s.default_optional;
+  set_default_required_properties();
+  if (!check_dependencies()) return false;
+  close_section();
+  add_automatic_options(s.no_help, s.no_version, s.strict_hidden);
+  attach_trailing_text();
+  canonize_vars();
+  return check_c_names();
+}
+
+// The generator with every hook public; made from settings only.
+class GeneratorProbe : public CmdlineParserCreator {
+ public:
+  explicit GeneratorProbe(const GeneratorSettings &s = GeneratorSettings())
+      : CmdlineParserCreator(
+            s.func_name, s.arg_struct_name, s.unamed_opts, s.file_name, s.header_extension,
+            s.c_extension, s.long_help, s.no_handle_help, s.no_help, s.no_handle_version,
+            s.no_version, s.no_handle_error, s.strict_hidden, s.conf_parser, s.string_parser,
+            s.gen_version, s.include_getopt,
+            s.no_options < 0 ? varnok_options.empty() : s.no_options != 0, s.command_line,
+            s.output_dir, s.header_output_dir, s.src_output_dir, s.show_required) {}
+
+  // Every hook's text at `indent`: probe.option_arg(2), probe.handle_option(8), ...
+#define VARNOK_PROBE_HOOK(name)                         \
+  std::string name(unsigned indent = 0) {               \
+    std::ostringstream out;                             \
+    CmdlineParserCreator::generate_##name(out, indent); \
+    return out.str();                                   \
+  }
+  // Header hooks.
+  VARNOK_PROBE_HOOK(enum_types)
+  VARNOK_PROBE_HOOK(group_counters)
+  VARNOK_PROBE_HOOK(mode_counters)
+  VARNOK_PROBE_HOOK(option_arg)
+  VARNOK_PROBE_HOOK(option_given)
+  VARNOK_PROBE_HOOK(option_values_decl)
+  // Source hooks.
+  VARNOK_PROBE_HOOK(check_modes)
+  VARNOK_PROBE_HOOK(clear_arg)
+  VARNOK_PROBE_HOOK(custom_getopt)
+  VARNOK_PROBE_HOOK(detailed_help_option_print)
+  VARNOK_PROBE_HOOK(file_save_loop)
+  VARNOK_PROBE_HOOK(free)
+  VARNOK_PROBE_HOOK(full_help_option_print)
+  VARNOK_PROBE_HOOK(given_init)
+  VARNOK_PROBE_HOOK(handle_dependencies)
+  VARNOK_PROBE_HOOK(handle_group)
+  VARNOK_PROBE_HOOK(handle_no_short_option)
+  VARNOK_PROBE_HOOK(handle_option)
+  VARNOK_PROBE_HOOK(handle_required)
+  VARNOK_PROBE_HOOK(help_option_print)
+  VARNOK_PROBE_HOOK(init_args_info)
+  VARNOK_PROBE_HOOK(list_def)
+  VARNOK_PROBE_HOOK(list_free)
+  VARNOK_PROBE_HOOK(long_option_struct)
+  VARNOK_PROBE_HOOK(multiple_fill_array)
+  VARNOK_PROBE_HOOK(option_values)
+  VARNOK_PROBE_HOOK(reset_groups)
+  VARNOK_PROBE_HOOK(update_multiple_given)
+#undef VARNOK_PROBE_HOOK
+
+  // The two generated files as the generator writes them, without files.
+  std::string header_text() {
+    std::ostringstream out;
+    generate_header(out, 0);
+    return out.str();
+  }
+  std::string source_text() {
+    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
+    c_source_gen_class::set_getopt_string(generate_getopt_string());
+    std::ostringstream out;
+    generate_c_source(out, 0);
+    return out.str();
+  }
+
+  // What the constructor set.
+  std::string getopt_string() { return generate_getopt_string(); }
+  std::string parser() const { return parser_function_name; }
+  std::string header_file() const { return header_filename; }
+  std::string c_file() const { return c_filename; }
+  // Fields of the two templates by name; an unknown name fails the test.
+  std::string h_str(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return header_gen_class::n
+    F(header_file_name);
+    F(header_file_ext);
+    F(generator_version);
+    F(ifndefname);
+    F(parser_name);
+    F(package_var_name);
+    F(version_var_name);
+    F(package_var_val);
+    F(version_var_val);
+    F(args_info);
+#undef F
+    ADD_FAILURE() << "no header field " << name;
+    return "";
+  }
+  std::string c_str(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return c_source_gen_class::n
+    F(header_file_ext);
+    F(package_var_name);
+    F(version_var_name);
+    F(parser_name);
+    F(source_name);
+    F(generator_version);
+    F(command_line);
+    F(final_exit);
+    F(args_info);
+    F(purpose);
+    F(description);
+    F(versiontext);
+    F(usage_string);
+    F(getopt_string);
+    F(help_string_num);
+#undef F
+    ADD_FAILURE() << "no source field " << name;
+    return "";
+  }
+  bool h_switch(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return header_gen_class::n
+    F(has_hidden);
+    F(has_details);
+    F(generate_config_parser);
+    F(generate_string_parser);
+#undef F
+    ADD_FAILURE() << "no header switch " << name;
+    return false;
+  }
+  bool c_switch(const std::string &name) const {
+#define F(n) \
+  if (name == #n) return c_source_gen_class::n
+    F(no_options);
+    F(no_package);
+    F(do_generate_strdup);
+    F(has_hidden);
+    F(has_details);
+    F(cmd_list);
+    F(conf_parser);
+    F(include_getopt);
+    F(handle_unamed);
+    F(has_arg_flag);
+    F(has_arg_string);
+    F(has_arg_int);
+    F(has_arg_short);
+    F(has_arg_long);
+    F(has_arg_float);
+    F(has_arg_double);
+    F(has_arg_longdouble);
+    F(has_arg_longlong);
+    F(has_arg_enum);
+    F(check_possible_values);
+    F(check_required_options);
+    F(generate_string_parser);
+    F(has_modes);
+    F(has_typed_options);
+    F(multiple_options);
+    F(multiple_options_all_string);
+    F(multiple_options_string);
+    F(multiple_options_with_default);
+    F(multiple_token_functions);
+    F(handle_question_mark);
+#undef F
+    ADD_FAILURE() << "no source switch " << name;
+    return false;
+  }
+};
+
+// The model, the reader and the generator's tables back to their start.
+inline void reset_generator_test_state() {
+  varnok_reset_model();
+  varnok_reader_reset();
+  default_to_optional = false;
+}
+
+// Generator tests derive from this: every test starts and ends with a clean
+// model.
+class GeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_generator_test_state(); }
+  void TearDown() override { reset_generator_test_state(); }
+};
+
+#endif
