@@ -5,6 +5,27 @@ set(VARNOK_SKELS
   copyright
   header
   c_source generic_option handle_help handle_version exit_failure
+  option_arg
+  given_field
+  group_counter
+  enum_decl
+  multiple_opt_list
+  clear_arg
+  clear_given
+  init_args_info
+  free_string
+  free_multiple
+  free_list
+  reset_group
+  update_given
+  multiple_fill_array
+  file_save
+  file_save_multiple
+  print_help_string
+  required_option
+  group_option
+  dependant_option
+  check_modes
   custom_getopt_gen
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
 #include <sstream>
 
+#include "gen_checks.h"
 #include "gen_layout.h"
 #include "generator_utils.h"
 #include "globals.h"
@@ -93,7 +95,6 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_package_var_name(package_name);
   c_source_gen_class::set_version_var_name(version_name);
   c_source_gen_class::set_args_info(args_info_name);
-  c_source_gen_class::set_no_options(no_options_ && !no_handle_help && !no_handle_version);
   c_source_gen_class::set_generate_string_parser(string_parser);
   c_source_gen_class::set_command_line(c_comment_text(comment));
   c_source_gen_class::set_generator_version(generator_version);
@@ -111,9 +112,6 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_cmd_list(conf_parser || string_parser);
   c_source_gen_class::set_include_getopt(gen_getopt);
 
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser || !varnok_options.empty();
-  c_source_gen_class::set_do_generate_strdup(gen_strdup);
-
   c_source_gen_class::set_check_possible_values(has_values());
   c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_type());
   c_source_gen_class::set_multiple_options_with_default(has_multiple_options_with_default());
@@ -121,7 +119,11 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_multiple_options_string(has_multiple_options_string());
   c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
   c_source_gen_class::set_has_typed_options(has_options_with_type());
-  c_source_gen_class::set_has_modes(has_options_with_mode());
+  // check_modes is called only for pairs of modes that options name.
+  std::set<std::string> named_modes;
+  for (const varnok_option *opt : varnok_options)
+    if (opt->mode_value) named_modes.insert(opt->mode_value);
+  c_source_gen_class::set_has_modes(named_modes.size() >= 2);
   c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
@@ -138,6 +140,26 @@ CmdlineParserCreator::CmdlineParserCreator(
   header_gen_class::set_has_hidden(c_source_gen_class::has_hidden);
   header_gen_class::set_has_details(c_source_gen_class::has_details);
 
+  // update_arg is left out when no branch of the option switch calls it; a
+  // description without options is one such case. The option-case hooks
+  // set handle_question_mark again while they print; the parsing function's
+  // text before them reads it already.
+  bool update_arg_called = false;
+  bool question_mark_free = true;
+  for (const varnok_option *opt : varnok_options) {
+    if (calls_update_arg(opt)) update_arg_called = true;
+    if (opt->short_opt == '?') question_mark_free = false;
+  }
+  static_cast<void>(no_options_);
+  c_source_gen_class::set_no_options(!update_arg_called);
+  c_source_gen_class::set_handle_question_mark(question_mark_free);
+
+  // Without options of its own the parser duplicates strings only for the
+  // unnamed arguments and the two extra parsers.
+  gen_strdup =
+      unamed_options != nullptr || conf_parser || string_parser || !c_source_gen_class::no_options;
+  c_source_gen_class::set_do_generate_strdup(gen_strdup);
+
   set_has_arg_types();
 }
 
@@ -147,7 +169,10 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
-void reset_generator_tables() { clear_mode_opt_map(); }
+void reset_generator_tables() {
+  clear_mode_opt_map();
+  reset_mode_option_map();
+}
 
 void CmdlineParserCreator::set_has_arg_types() {
   c_source_gen_class::set_has_arg_flag(false);

@@ -131,13 +131,27 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   int generate_source(staged_file &file);
   std::string generate_getopt_string();
 
+  // The name of the accepted-values array of `opt`.
+  std::string values_array_name(const varnok_option *opt) const;
+
   // Release code of one option.
   void free_option(const varnok_option *opt, std::ostream &stream, unsigned int indent);
   // The branches of the option switch, for the options with (has_short) or
   // without a short letter.
   void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
   void generateBreak(std::ostream &stream, unsigned int indent);
+
+  // What the option switch makes of an option: the help, full-help,
+  // detailed-help and version options get the branches that print (or,
+  // when those are not handled, return at once); the rest are ordinary.
+  enum OptionRole { ordinary_role, help_role, full_help_role, detailed_help_role, version_role };
+  OptionRole option_role(const varnok_option *opt) const;
+  // Whether the option's branch stores through update_arg.
+  bool calls_update_arg(const varnok_option *opt) const;
 };
+
+// The value and text members of one option in the generated record.
+void _generate_option_arg(std::ostream &stream, unsigned int indent, const varnok_option *opt);
 
 // A new C string `name` + "." + `ext` (malloc'd; the caller frees it);
 // throws std::bad_alloc when memory runs out.

@@ -153,6 +153,18 @@ std::string c_comment_text(const std::string &text) {
   return res;
 }
 
+std::string c_number_text(const std::string &text) {
+  static const char *const limits[][2] = {{"2147483648", "2147483647"},
+                                          {"9223372036854775808", "9223372036854775807"}};
+  if (text.size() < 2 || text[0] != '-') return text;
+  std::string digits = text.substr(1);
+  const std::string::size_type first = digits.find_first_not_of('0');
+  if (first == std::string::npos || first > 0) return text;  // zero, or octal
+  for (const auto &limit : limits)
+    if (digits == limit[0]) return std::string("(-") + limit[1] + " - 1)";
+  return text;
+}
+
 bool is_c_identifier(const std::string &s) {
   // C keywords, and those of C++ since the header is meant for both.
   static const std::set<std::string> keywords = {

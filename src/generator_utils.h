@@ -45,6 +45,12 @@ std::string c_format_body(const std::string &text);
 // by a blank.
 std::string c_comment_text(const std::string &text);
 
+// A numeric default as a C expression: the text unchanged, except that a
+// negative decimal whose magnitude is 2^31 or 2^63 (the most negative int,
+// long or long long) is written "(-N - 1)", since N + 1 alone would be an
+// unsigned or too large constant.
+std::string c_number_text(const std::string &text);
+
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);
 

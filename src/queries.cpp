@@ -54,7 +54,9 @@ bool has_multiple_options_with_type() {
 }
 
 bool has_multiple_options_with_default() {
-  return any_option([](const varnok_option *o) { return o->multiple && o->default_given; });
+  // Only a repeatable option with an argument stores its default.
+  return any_option(
+      [](const varnok_option *o) { return o->multiple && o->default_given && o->type != ARG_NO; });
 }
 
 bool has_multiple_options_string() {

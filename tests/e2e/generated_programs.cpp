@@ -15,18 +15,16 @@ option "name" - "Who" string
 option "quiet" q "Say less" flag off
 )";
 
-TEST(GeneratedPrograms, PlainOpeningIsATranslationUnit) {
+TEST(GeneratedPrograms, PlainSourceIsATranslationUnit) {
   e2e::Program program = {"plain_opening", plain, {}, "", true};
   e2e::check_program(program, {});
   program.name = "plain_opening_variants";
-  // The configuration-file and string parsers call the parsing function,
-  // which is not generated yet: word_sections.cpp builds them on a stub.
-  program.flags = {"--include-getopt", "--unamed-opts"};
+  program.flags = {"--include-getopt", "--conf-parser", "--string-parser", "--unamed-opts"};
   e2e::check_program(program, {});
 }
 
 // A main that prints the texts the opening defines, one per line.
-const char *const print_texts =
+const std::string print_texts =
     "#include <stdio.h>\n"
     "#include \"cmdline.h\"\n"
     "extern const char *varnok_args_info_versiontext;\n"
@@ -39,7 +37,7 @@ const char *const print_texts =
     "}\n";
 
 TEST(GeneratedPrograms, OpeningTextsPrintAsLaidOut) {
-  const e2e::Program program = {"opening_texts", plain, {"--long-help", "--no-help"}, print_texts};
+  e2e::Program program = {"opening_texts", plain, {"--long-help", "--no-help"}, print_texts};
   const std::string texts =
       "Counts things\n"
       "Usage: demo --name=STRING [-V|--version] [-cINT|--count=INT] [-q|--quiet]\n"

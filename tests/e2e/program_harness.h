@@ -31,16 +31,6 @@
 
 namespace e2e {
 
-// Warnings the generated source may still give, as compiler flags, until the
-// sections they are about land. Every entry here is a debt: the list must
-// shrink to nothing.
-//  - the opening declares static functions whose definitions are not
-//    generated yet.
-inline const std::vector<std::string> &allowed_warnings() {
-  static const std::vector<std::string> flags = {"-Wno-unused-function"};
-  return flags;
-}
-
 // One way of compiling the generated C.
 struct CompilerMode {
   const char *name;     // also the directory of its build
@@ -77,11 +67,20 @@ const char *const main_calling_parser =
     "}\n";
 
 struct Program {
-  std::string name;                // work directory: build/tests/work/programs/<name>
-  std::string description;         // the .vnk text
-  std::vector<std::string> flags;  // varnok's generation flags
-  std::string main_c;              // main.c, linked with the generated cmdline.c
-  bool compile_only = false;       // compile as a translation unit, run nothing
+  Program(std::string name_, std::string description_, std::vector<std::string> flags_,
+          std::string main_c_, bool compile_only_ = false)
+      : name(std::move(name_)),
+        description(std::move(description_)),
+        flags(std::move(flags_)),
+        main_c(std::move(main_c_)),
+        compile_only(compile_only_) {}
+  std::string name;                   // work directory: build/tests/work/programs/<name>
+  std::string description;            // the .vnk text
+  std::vector<std::string> flags;     // varnok's generation flags
+  std::string main_c;                 // main.c, linked with the generated cmdline.c
+  bool compile_only = false;          // compile as a translation unit, run nothing
+  bool main_includes_source = false;  // main.c includes cmdline.c: compile main.c alone
+  std::string cflags;                 // more compiler options, such as -DHAVE_LONG_LONG
 };
 
 struct Row {
@@ -115,7 +114,7 @@ inline std::string join_words(const std::vector<std::string> &words) {
 }  // namespace detail
 
 // Builds `program` in every compiler mode (the compilers run in parallel),
-// expecting no warning beyond allowed_warnings(), then runs every row on
+// expecting no warning at all, then runs every row on
 // every build. Failures name the mode and the row.
 inline void check_program(const Program &program, const std::vector<Row> &rows) {
   const std::string dir = fresh_dir("programs/" + program.name);
@@ -128,16 +127,18 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
 
   // One shell line compiles all modes at once; each leaves its compiler's
   // output and status in its own directory.
-  std::string warnings = " -Wall -Wextra -Werror";
-  for (const std::string &w : allowed_warnings()) warnings += " " + w;
+  const std::string warnings = " -Wall -Wextra -Werror";
   std::string script = "(";
   for (const CompilerMode &m : compiler_modes()) {
     const std::string out = sh_quote(std::string(m.name));
     std::string cmd = std::string(m.command) + warnings + " -I.";
+    if (!program.cflags.empty()) cmd += " " + program.cflags;
+    const std::string sources = program.main_includes_source ? " main.c" : " cmdline.c main.c";
     if (program.compile_only)
-      cmd += " -c cmdline.c -o " + out + "/cmdline.o";
+      cmd += " -c" + std::string(program.main_includes_source ? " main.c" : " cmdline.c") + " -o " +
+             out + "/cmdline.o";
     else
-      cmd += " -o " + out + "/prog cmdline.c main.c";
+      cmd += " -o " + out + "/prog" + sources;
     script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +
               "/cc.status) & ";
   }

@@ -101,6 +101,11 @@ TEST_F(GeneratorConstruction, FinalExit) {
   EXPECT_EQ(GeneratorProbe(s).c_str("final_exit"), "return result;");
 }
 
+// no_options is on while no branch of the option switch stores through
+// update_arg: here the only option is help, handled unless --no-handle-help.
+// no_options is on while no branch of the option switch stores through
+// update_arg: here the only options are help and version, each handled
+// unless its --no-handle switch is given.
 TEST_F(GeneratorConstruction, NoOptionsSwitch) {
   ASSERT_TRUE(read_model(""));
   struct Case {
@@ -109,7 +114,7 @@ TEST_F(GeneratorConstruction, NoOptionsSwitch) {
       {true, false, false, true},
       {true, true, false, false},
       {true, false, true, false},
-      {false, false, false, false},
+      {false, false, false, true},
   };
   for (const Case &c : cases) {
     GeneratorSettings s;
@@ -118,8 +123,8 @@ TEST_F(GeneratorConstruction, NoOptionsSwitch) {
     s.no_handle_version = c.no_handle_version;
     GeneratorProbe p(s);
     EXPECT_EQ(p.c_switch("no_options"), c.expected);
-    // any non-empty list carries the strdup replacement
-    EXPECT_TRUE(p.c_switch("do_generate_strdup"));
+    // a parser without options of its own duplicates no string
+    EXPECT_EQ(p.c_switch("do_generate_strdup"), !c.expected);
   }
 }
 

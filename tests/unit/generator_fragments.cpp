@@ -9,19 +9,9 @@
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
+#include "unit/text_lines.h"
 
 namespace {
-
-// Lines joined the way a fragment printed at `indent` joins them: every line
-// break is followed by the indent blanks.
-std::string lines(const std::vector<std::string> &ls, unsigned indent) {
-  std::string res;
-  for (size_t i = 0; i < ls.size(); ++i) {
-    if (i) res += "\n" + std::string(indent, ' ');
-    res += ls[i];
-  }
-  return res;
-}
 
 // Every field the option-case hooks fill, for a string option --bar/-b.
 struct OptionFields {
@@ -242,7 +232,7 @@ TEST(GeneratorFragments, GenericOptionForms) {
     c.fields.short_option = "?";
     c.expected = {"case '?':\t/* the bar.  */",
                   "",
-                  "  if (optopt) /* '?' represents an unrecognized option */",
+                  "  if (optopt != 1) /* getopt_long reports errors with '?' too */",
                   "    goto failure;",
                   "",
                   ""};

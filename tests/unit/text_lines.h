@@ -1,0 +1,28 @@
+// Expected generated text built from its lines.
+#ifndef VARNOK_TESTS_TEXT_LINES_H
+#define VARNOK_TESTS_TEXT_LINES_H
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Lines joined the way a fragment printed at `indent` joins them: every line
+// break is followed by the indent blanks.
+inline std::string lines(const std::vector<std::string> &ls, unsigned indent) {
+  std::string res;
+  for (size_t i = 0; i < ls.size(); ++i) {
+    if (i) res += "\n" + std::string(indent, ' ');
+    res += ls[i];
+  }
+  return res;
+}
+
+// Whole lines: each preceded by `indent` blanks (empty ones too) and
+// followed by a line break.
+inline std::string block(unsigned indent, std::initializer_list<std::string> ls) {
+  std::string res;
+  for (const std::string &l : ls) res += std::string(indent, ' ') + l + "\n";
+  return res;
+}
+
+#endif
