@@ -398,15 +398,29 @@ cmdline_parser_release (struct varnok_args_info *args_info)
   clear_given (args_info);
 }
 
-static void
+/**
+ * Writes one option as a line of a configuration file.
+ * @return 1 when the value cannot be written so that it reads back
+ * (a line break, or both kinds of quotes), else 0
+ */
+static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
   FIX_UNUSED (values);
   if (arg) {
-    fprintf(outfile, "%s=\"%s\"\n", opt, arg);
+    const char *quote = "\"";
+    if (strchr (arg, '\n') || strchr (arg, '\r') || (strchr (arg, '"') && strchr (arg, '\'')))
+      {
+        fprintf (stderr, "%s: cannot save option %s: value holds a line break or both quote kinds\n", CMDLINE_PARSER_PACKAGE, opt);
+        return 1;
+      }
+    if (strchr (arg, '"'))
+      quote = "'";
+    fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
   } else {
     fprintf(outfile, "%s\n", opt);
   }
+  return 0;
 }
 
 int
@@ -421,73 +435,72 @@ cmdline_parser_dump(FILE *outfile, struct varnok_args_info *args_info)
     }
 
   if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
+    i += write_into_file(outfile, "help", 0, 0 );
   if (args_info->detailed_help_given)
-    write_into_file(outfile, "detailed-help", 0, 0 );
+    i += write_into_file(outfile, "detailed-help", 0, 0 );
   if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
+    i += write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
-    write_into_file(outfile, "input", args_info->input_orig, 0);
+    i += write_into_file(outfile, "input", args_info->input_orig, 0);
   if (args_info->func_name_given)
-    write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
+    i += write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
   if (args_info->arg_struct_name_given)
-    write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
+    i += write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
   if (args_info->file_name_given)
-    write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
+    i += write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
   if (args_info->output_dir_given)
-    write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
+    i += write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
   if (args_info->header_output_dir_given)
-    write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
+    i += write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
   if (args_info->src_output_dir_given)
-    write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
+    i += write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
   if (args_info->c_extension_given)
-    write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
+    i += write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
   if (args_info->header_extension_given)
-    write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
+    i += write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
   if (args_info->long_help_given)
-    write_into_file(outfile, "long-help", 0, 0 );
+    i += write_into_file(outfile, "long-help", 0, 0 );
   if (args_info->default_optional_given)
-    write_into_file(outfile, "default-optional", 0, 0 );
+    i += write_into_file(outfile, "default-optional", 0, 0 );
   if (args_info->unamed_opts_given)
-    write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
+    i += write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
   if (args_info->conf_parser_given)
-    write_into_file(outfile, "conf-parser", 0, 0 );
+    i += write_into_file(outfile, "conf-parser", 0, 0 );
   if (args_info->string_parser_given)
-    write_into_file(outfile, "string-parser", 0, 0 );
+    i += write_into_file(outfile, "string-parser", 0, 0 );
   if (args_info->include_getopt_given)
-    write_into_file(outfile, "include-getopt", 0, 0 );
+    i += write_into_file(outfile, "include-getopt", 0, 0 );
   if (args_info->no_handle_help_given)
-    write_into_file(outfile, "no-handle-help", 0, 0 );
+    i += write_into_file(outfile, "no-handle-help", 0, 0 );
   if (args_info->no_help_given)
-    write_into_file(outfile, "no-help", 0, 0 );
+    i += write_into_file(outfile, "no-help", 0, 0 );
   if (args_info->no_handle_version_given)
-    write_into_file(outfile, "no-handle-version", 0, 0 );
+    i += write_into_file(outfile, "no-handle-version", 0, 0 );
   if (args_info->no_version_given)
-    write_into_file(outfile, "no-version", 0, 0 );
+    i += write_into_file(outfile, "no-version", 0, 0 );
   if (args_info->no_handle_error_given)
-    write_into_file(outfile, "no-handle-error", 0, 0 );
+    i += write_into_file(outfile, "no-handle-error", 0, 0 );
   if (args_info->show_required_given)
-    write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
+    i += write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
   if (args_info->strict_hidden_given)
-    write_into_file(outfile, "strict-hidden", 0, 0 );
+    i += write_into_file(outfile, "strict-hidden", 0, 0 );
   if (args_info->gen_version_given)
-    write_into_file(outfile, "gen-version", 0, 0 );
+    i += write_into_file(outfile, "gen-version", 0, 0 );
   if (args_info->set_package_given)
-    write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
+    i += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
   if (args_info->set_version_given)
-    write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
+    i += write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
   if (args_info->show_help_given)
-    write_into_file(outfile, "show-help", 0, 0 );
+    i += write_into_file(outfile, "show-help", 0, 0 );
   if (args_info->show_full_help_given)
-    write_into_file(outfile, "show-full-help", 0, 0 );
+    i += write_into_file(outfile, "show-full-help", 0, 0 );
   if (args_info->show_detailed_help_given)
-    write_into_file(outfile, "show-detailed-help", 0, 0 );
+    i += write_into_file(outfile, "show-detailed-help", 0, 0 );
   if (args_info->show_version_given)
-    write_into_file(outfile, "show-version", 0, 0 );
+    i += write_into_file(outfile, "show-version", 0, 0 );
   
 
-  i = EXIT_SUCCESS;
-  return i;
+  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int
@@ -495,6 +508,7 @@ cmdline_parser_file_save(const char *filename, struct varnok_args_info *args_inf
 {
   FILE *outfile;
   int i = 0;
+  int write_error;
 
   outfile = fopen(filename, "w");
 
@@ -505,7 +519,12 @@ cmdline_parser_file_save(const char *filename, struct varnok_args_info *args_inf
     }
 
   i = cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  write_error = ferror (outfile);
+  if (fclose (outfile) != 0 || write_error)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      i = EXIT_FAILURE;
+    }
 
   return i;
 }

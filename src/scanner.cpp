@@ -202,7 +202,9 @@ const Keyword keywords[] = {
 const Keyword *keyword_at() {
   const Keyword *best = nullptr;
   size_t best_len = 0;
+  const int first = peek();
   for (const Keyword &k : keywords) {
+    if (static_cast<unsigned char>(k.text[0]) != first) continue;
     size_t len = std::strlen(k.text);
     if (len <= best_len) continue;
     size_t i = 0;

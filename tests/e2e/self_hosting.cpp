@@ -21,21 +21,22 @@ struct Pending {
   const char *to_line;
 };
 
-const std::vector<Pending> header_pending = {
-    // record members: the option_arg, option_given and counter hooks
-    {"struct varnok_args_info", "} ;"},
-};
+const std::vector<Pending> header_pending = {};
 
-const std::vector<Pending> source_pending = {
-    // help entries, the help array's init function and the size it sets:
-    // the help-array hooks
-    {"const char *varnok_args_info_detailed_help[] = {", "    0"},
-    {"init_help_array(void)", "typedef enum {ARG_NO"},
-};
+const std::vector<Pending> source_pending = {};
 
 // The source is compared up to and including this text: the end of the
-// declaration of varnok_strdup, the last section generated so far.
-const char *const source_reach_end = "varnok_strdup (const char *s);\n\n";
+// public required check and the empty line of the embedded getopt's place,
+// the last section generated so far.
+const char *const source_reach_end =
+    "cmdline_parser_required (struct varnok_args_info *args_info, const char *prog_name)\n"
+    "{\n"
+    "  FIX_UNUSED (args_info);\n"
+    "  FIX_UNUSED (prog_name);\n"
+    "  return EXIT_SUCCESS;\n"
+    "}\n"
+    "\n"
+    "\n";
 // The source is also compared from this text to its end: the string parser,
 // generated already, closes the file. Null once the whole file is compared.
 const char *const source_tail_begin = "static unsigned int\ncmdline_parser_create_argv";

@@ -52,13 +52,14 @@ TEST(CmdlineDump, GivenOptionsInTableOrder) {
       0);
   int rc = -1;
   // options not given (func-name with its default, help...) are not written;
-  // values are written as typed, options without one by name alone
+  // values are written as typed (between single quotes when they hold a
+  // double quote), options without one by name alone
   EXPECT_EQ(dump_text(r.ai, rc),
             "input=\"in.vnk\"\n"
             "long-help\n"
             "show-required\n"
             "gen-version\n"
-            "set-package=\"p\"q\"\n");
+            "set-package='p\"q'\n");
   EXPECT_EQ(rc, 0);
 }
 

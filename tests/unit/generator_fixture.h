@@ -1,20 +1,24 @@
 // The shared fixture of the generator tests.
 //
-//   class MyTest : public GeneratorTest {};       // resets everything after each test
-//   TEST_F(MyTest, Something) {
-//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)"));
-//     GeneratorSettings s;                          // the driver's defaults
-//     s.long_help = true;                           // change what the case needs
+//   class MyHooks : public GeneratorTest {};  // clean model before and after each test
+//   TEST_F(MyHooks, Something) {
+//     GeneratorSettings s;                     // the driver's defaults, by name
+//     s.long_help = true;                      // change what the case needs
+//     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)", s));
 //     GeneratorProbe gen(s);
-//     EXPECT_EQ(gen.hook_text(&GeneratorProbe::generate_option_arg, 2), "...");
+//     EXPECT_EQ(gen.option_arg(2), "...");     // any hook's text at an indent
+//     EXPECT_EQ(gen.c_str("usage_string"), ""); // template fields by name
+//     std::string source = gen.source_text();  // the whole generated file
 //   }
 //
 // read_model reads a description through the real reader and settles it as
 // the driver does (automatic options, variable names, checks), so fixtures
-// read like descriptions. GeneratorSettings is the one place that calls the
-// generator's constructor; GeneratorProbe exposes every hook and the fields
-// the constructor sets. Tests that need no fixture class call
-// reset_generator_test_state() themselves.
+// read like descriptions; read_description only reads. Pass the same
+// settings to read_model and to the probe: no_help, no_version and
+// strict_hidden act on both. GeneratorProbe is the one place that calls the
+// generator's constructor. Keep a hand-made record only for a model the
+// reader cannot produce. Tests without the fixture class call
+// reset_generator_test_state() before they end.
 #ifndef VARNOK_TESTS_GENERATOR_FIXTURE_H
 #define VARNOK_TESTS_GENERATOR_FIXTURE_H
 
@@ -23,8 +27,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "checks.h"
+#include "cmdline.h"
 #include "driver_steps.h"
 #include "generator.h"
 #include "generator_utils.h"
@@ -67,8 +73,12 @@ struct GeneratorSettings {
 inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorSettings());
 
 // Only reads `text` into the model, settling nothing (for tests of the
-// settling steps themselves). False when the reader fails.
-inline bool read_description(const char *text) {
+// settling steps themselves). False when the reader fails. As in the driver,
+// --no-help and --no-version let the description name its own help and
+// version options.
+inline bool read_description(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
+  args_info.no_help_given = s.no_help;
+  args_info.no_version_given = s.no_version;
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
@@ -77,7 +87,7 @@ inline bool read_description(const char *text) {
 }
 
 inline bool read_model(const char *text, const GeneratorSettings &s) {
-  if (!read_description(text)) return false;
+  if (!read_description(text, s)) return false;
   default_to_optional = s.default_optional;
   set_default_required_properties();
   if (!check_dependencies()) return false;
@@ -248,11 +258,21 @@ class GeneratorProbe : public CmdlineParserCreator {
   }
 };
 
+// `ls`, each line followed by a line break and `indent` blanks: the text of
+// fragments printed one after the other at that indent.
+inline std::string indented_lines(const std::vector<std::string> &ls, unsigned indent = 0) {
+  std::string res;
+  for (const std::string &l : ls) res += l + "\n" + std::string(indent, ' ');
+  return res;
+}
+
 // The model, the reader and the generator's tables back to their start.
 inline void reset_generator_test_state() {
   varnok_reset_model();
   varnok_reader_reset();
   default_to_optional = false;
+  args_info.no_help_given = 0;
+  args_info.no_version_given = 0;
 }
 
 // Generator tests derive from this: every test starts and ends with a clean

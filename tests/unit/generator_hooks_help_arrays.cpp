@@ -9,13 +9,6 @@ namespace {
 
 class HooksHelpArrays : public GeneratorTest {};
 
-// Lines each followed by a line break and `indent` blanks.
-std::string lines(const std::vector<std::string> &ls, unsigned indent = 0) {
-  std::string res;
-  for (const auto &l : ls) res += l + "\n" + std::string(indent, ' ');
-  return res;
-}
-
 // The assignment lines of a shared array: for each target index the source
 // index it copies.
 std::string shares(const std::string &target, const std::string &source,
@@ -25,7 +18,7 @@ std::string shares(const std::string &target, const std::string &source,
     ls.push_back(target + "[" + std::to_string(i) + "] = " + source + "[" +
                  std::to_string(from[i]) + "];");
   ls.push_back(target + "[" + std::to_string(from.size()) + "] = 0; ");
-  return lines(ls, indent);
+  return indented_lines(ls, indent);
 }
 
 TEST_F(HooksHelpArrays, PlainArrayWhenNothingIsHiddenOrDetailed) {
@@ -37,10 +30,11 @@ TEST_F(HooksHelpArrays, PlainArrayWhenNothingIsHiddenOrDetailed) {
   std::vector<std::string> want;
   for (const std::string &e : *list) want.push_back("\"" + e + "\",");
   ASSERT_EQ(want.size(), 2u);
-  EXPECT_EQ(p.help_option_print(2), lines(want, 2));
-  EXPECT_EQ(p.init_args_info(2), lines({"args_info->help_help = varnok_args_info_help[0] ;",
-                                        "args_info->a_help = varnok_args_info_help[1] ;"},
-                                       2));
+  EXPECT_EQ(p.help_option_print(2), indented_lines(want, 2));
+  EXPECT_EQ(p.init_args_info(2),
+            indented_lines({"args_info->help_help = varnok_args_info_help[0] ;",
+                            "args_info->a_help = varnok_args_info_help[1] ;"},
+                           2));
 }
 
 TEST_F(HooksHelpArrays, HiddenOptionsShareTheFullArray) {
@@ -54,13 +48,13 @@ option "c" c "C" int multiple(2-5) optional)"));
             shares("varnok_args_info_help", "varnok_args_info_full_help", {0, 1, 2, 3, 5}, 2));
   EXPECT_EQ(p.c_str("help_string_num"), "6");
   EXPECT_EQ(p.init_args_info(0),
-            lines({"args_info->help_help = varnok_args_info_full_help[0] ;",
-                   "args_info->full_help_help = varnok_args_info_full_help[1] ;",
-                   "args_info->version_help = varnok_args_info_full_help[2] ;",
-                   "args_info->a_help = varnok_args_info_full_help[3] ;",
-                   "args_info->b_help = varnok_args_info_full_help[4] ;",
-                   "args_info->c_help = varnok_args_info_full_help[5] ;", "args_info->c_min = 2;",
-                   "args_info->c_max = 5;"}));
+            indented_lines({"args_info->help_help = varnok_args_info_full_help[0] ;",
+                            "args_info->full_help_help = varnok_args_info_full_help[1] ;",
+                            "args_info->version_help = varnok_args_info_full_help[2] ;",
+                            "args_info->a_help = varnok_args_info_full_help[3] ;",
+                            "args_info->b_help = varnok_args_info_full_help[4] ;",
+                            "args_info->c_help = varnok_args_info_full_help[5] ;",
+                            "args_info->c_min = 2;", "args_info->c_max = 5;"}));
 }
 
 TEST_F(HooksHelpArrays, DetailsAndHiddenShareTheDetailedArray) {
@@ -86,12 +80,12 @@ option "input" i "in" optional
 option "d" d "D" optional details="more"
 option "e" e "E" optional)"));
   EXPECT_EQ(GeneratorProbe().init_args_info(0),
-            lines({"args_info->help_help = varnok_args_info_detailed_help[0] ;",
-                   "args_info->detailed_help_help = varnok_args_info_detailed_help[1] ;",
-                   "args_info->version_help = varnok_args_info_detailed_help[2] ;",
-                   "args_info->input_help = varnok_args_info_detailed_help[5] ;",
-                   "args_info->d_help = varnok_args_info_detailed_help[6] ;",
-                   "args_info->e_help = varnok_args_info_detailed_help[8] ;"}));
+            indented_lines({"args_info->help_help = varnok_args_info_detailed_help[0] ;",
+                            "args_info->detailed_help_help = varnok_args_info_detailed_help[1] ;",
+                            "args_info->version_help = varnok_args_info_detailed_help[2] ;",
+                            "args_info->input_help = varnok_args_info_detailed_help[5] ;",
+                            "args_info->d_help = varnok_args_info_detailed_help[6] ;",
+                            "args_info->e_help = varnok_args_info_detailed_help[8] ;"}));
 }
 
 TEST_F(HooksHelpArrays, StrictlyHiddenOptionsTakeTheNextEntry) {
@@ -104,12 +98,12 @@ option "h2" - "H2" optional hidden)",
                          s));
   // help, detailed-help, version, v, v's details, then the null entry.
   EXPECT_EQ(GeneratorProbe(s).init_args_info(0),
-            lines({"args_info->help_help = varnok_args_info_detailed_help[0] ;",
-                   "args_info->detailed_help_help = varnok_args_info_detailed_help[1] ;",
-                   "args_info->version_help = varnok_args_info_detailed_help[2] ;",
-                   "args_info->h1_help = varnok_args_info_detailed_help[3] ;",
-                   "args_info->v_help = varnok_args_info_detailed_help[3] ;",
-                   "args_info->h2_help = varnok_args_info_detailed_help[5] ;"}));
+            indented_lines({"args_info->help_help = varnok_args_info_detailed_help[0] ;",
+                            "args_info->detailed_help_help = varnok_args_info_detailed_help[1] ;",
+                            "args_info->version_help = varnok_args_info_detailed_help[2] ;",
+                            "args_info->h1_help = varnok_args_info_detailed_help[3] ;",
+                            "args_info->v_help = varnok_args_info_detailed_help[3] ;",
+                            "args_info->h2_help = varnok_args_info_detailed_help[5] ;"}));
 }
 
 TEST_F(HooksHelpArrays, HeadingWithoutTwinInTheFullerList) {
@@ -124,10 +118,10 @@ option "y" y "Y" optional)",
   // The full array reads x, "\nA:", y; the short one begins with "A:",
   // which has no equal entry, and still shares y.
   EXPECT_EQ(p.help_option_print(2),
-            lines({"varnok_args_info_help[0] = \"A:\";",
-                   "varnok_args_info_help[1] = varnok_args_info_full_help[2];",
-                   "varnok_args_info_help[2] = 0; "},
-                  2));
+            indented_lines({"varnok_args_info_help[0] = \"A:\";",
+                            "varnok_args_info_help[1] = varnok_args_info_full_help[2];",
+                            "varnok_args_info_help[2] = 0; "},
+                           2));
   EXPECT_EQ(p.c_str("help_string_num"), "3");
 }
 

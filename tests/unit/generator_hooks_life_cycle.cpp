@@ -17,13 +17,6 @@ class HooksLifeCycle : public GeneratorTest {
   GeneratorSettings settings;
 };
 
-// Lines each followed by a line break and `indent` blanks.
-std::string lines(const std::vector<std::string> &ls, unsigned indent = 0) {
-  std::string res;
-  for (const auto &l : ls) res += l + "\n" + std::string(indent, ' ');
-  return res;
-}
-
 TEST_F(HooksLifeCycle, ClearArgPerKind) {
   read(R"(
 option "s" - "S" string default="say \"hi\" \\ now" optional
@@ -39,14 +32,15 @@ option "l" - "L" long default="-9223372036854775808" optional
 option "n" - "N" optional)");
   EXPECT_EQ(
       GeneratorProbe(settings).clear_arg(2),
-      lines({"args_info->s_arg = varnok_strdup (\"say \\\"hi\\\" \\\\ now\");",
-             "args_info->s_orig = NULL;", "args_info->t_arg = NULL;", "args_info->t_orig = NULL;",
-             "args_info->i_orig = NULL;", "args_info->j_arg = 5;", "args_info->j_orig = NULL;",
-             "args_info->f_flag = 1;", "args_info->g_flag = 0;", "args_info->c_arg = c__NULL;",
-             "args_info->c_orig = NULL;", "args_info->d_arg = d_arg_darkMINUS_red;",
-             "args_info->d_orig = NULL;", "args_info->m_arg = NULL;", "args_info->m_orig = NULL;",
-             "args_info->l_arg = (-9223372036854775807 - 1);", "args_info->l_orig = NULL;"},
-            2));
+      indented_lines(
+          {"args_info->s_arg = varnok_strdup (\"say \\\"hi\\\" \\\\ now\");",
+           "args_info->s_orig = NULL;", "args_info->t_arg = NULL;", "args_info->t_orig = NULL;",
+           "args_info->i_orig = NULL;", "args_info->j_arg = 5;", "args_info->j_orig = NULL;",
+           "args_info->f_flag = 1;", "args_info->g_flag = 0;", "args_info->c_arg = c__NULL;",
+           "args_info->c_orig = NULL;", "args_info->d_arg = d_arg_darkMINUS_red;",
+           "args_info->d_orig = NULL;", "args_info->m_arg = NULL;", "args_info->m_orig = NULL;",
+           "args_info->l_arg = (-9223372036854775807 - 1);", "args_info->l_orig = NULL;"},
+          2));
 }
 
 TEST_F(HooksLifeCycle, CountersAndRelease) {
@@ -58,19 +52,21 @@ groupoption "many" - "Many" string multiple group="my group"
 modeoption "x" - "X" flag off mode="m"
 option "ints" - "Ints" int multiple optional)");
   GeneratorProbe p(settings);
-  EXPECT_EQ(p.given_init(2), lines({"  args_info->one_given = 0 ;",
-                                    "  args_info->many_given = 0 ; args_info->many_group = 0 ;",
-                                    "  args_info->x_given = 0 ;", "  args_info->ints_given = 0 ;",
-                                    "  args_info->my_group_group_counter = 0 ;",
-                                    "  args_info->m_mode_counter = 0 ;"}));
-  EXPECT_EQ(p.free(2),
-            lines({"free_string_field (&(args_info->one_orig));",
-                   "free_multiple_string_field (args_info->many_given, &(args_info->many_arg), "
-                   "&(args_info->many_orig));",
-                   "free_multiple_field (args_info->ints_given, (void *)(args_info->ints_arg), "
-                   "&(args_info->ints_orig));",
-                   "args_info->ints_arg = 0;"},
-                  2));
+  EXPECT_EQ(p.given_init(2),
+            indented_lines({"  args_info->one_given = 0 ;",
+                            "  args_info->many_given = 0 ; args_info->many_group = 0 ;",
+                            "  args_info->x_given = 0 ;", "  args_info->ints_given = 0 ;",
+                            "  args_info->my_group_group_counter = 0 ;",
+                            "  args_info->m_mode_counter = 0 ;"}));
+  EXPECT_EQ(
+      p.free(2),
+      indented_lines({"free_string_field (&(args_info->one_orig));",
+                      "free_multiple_string_field (args_info->many_given, &(args_info->many_arg), "
+                      "&(args_info->many_orig));",
+                      "free_multiple_field (args_info->ints_given, (void *)(args_info->ints_arg), "
+                      "&(args_info->ints_orig));",
+                      "args_info->ints_arg = 0;"},
+                     2));
 }
 
 TEST_F(HooksLifeCycle, GroupResets) {
@@ -84,13 +80,14 @@ groupoption "more" - "More" int multiple group="only many")");
   // Each member's values are released before its counter goes; a group of
   // repeatable members only, or without members, gets no function.
   EXPECT_EQ(GeneratorProbe(settings).reset_groups(0),
-            lines({"static void", "reset_group_a_b(struct varnok_args_info *args_info)", "{",
-                   "  if (! args_info->a_b_group_counter)", "    return;", "  ",
-                   "  free_string_field (&(args_info->one_orig));", "  args_info->one_given = 0 ;",
-                   "  free_multiple_string_field (args_info->many_given, &(args_info->many_arg), "
-                   "&(args_info->many_orig));",
-                   "  args_info->many_given = 0 ; args_info->many_group = 0 ;", "",
-                   "  args_info->a_b_group_counter = 0;", "}", ""}));
+            indented_lines(
+                {"static void", "reset_group_a_b(struct varnok_args_info *args_info)", "{",
+                 "  if (! args_info->a_b_group_counter)", "    return;", "  ",
+                 "  free_string_field (&(args_info->one_orig));", "  args_info->one_given = 0 ;",
+                 "  free_multiple_string_field (args_info->many_given, &(args_info->many_arg), "
+                 "&(args_info->many_orig));",
+                 "  args_info->many_given = 0 ; args_info->many_group = 0 ;", "",
+                 "  args_info->a_b_group_counter = 0;", "}", ""}));
 }
 
 TEST_F(HooksLifeCycle, ParsingFrameOfRepeatableOptions) {
@@ -101,9 +98,9 @@ option "e" - "E" enum values="x","y" default="y" multiple optional
 option "n" - "N" multiple optional
 option "single" - "Single" int optional)");
   GeneratorProbe p(settings);
-  EXPECT_EQ(p.list_def(2), lines({"  struct generic_list * s_list = NULL;",
-                                  "  struct generic_list * z_list = NULL;",
-                                  "  struct generic_list * e_list = NULL;"}));
+  EXPECT_EQ(p.list_def(2), indented_lines({"  struct generic_list * s_list = NULL;",
+                                           "  struct generic_list * z_list = NULL;",
+                                           "  struct generic_list * e_list = NULL;"}));
   const std::string fill = p.multiple_fill_array(2);
   EXPECT_NE(fill.find("  multiple_default_value.default_string_arg = \"a\\\"b\";\n"
                       "  update_multiple_arg((void *)&(args_info->s_arg),\n"),
@@ -122,14 +119,15 @@ option "single" - "Single" int optional)");
   EXPECT_EQ(
       p.update_multiple_given(2),
       "\n  " +
-          lines({"args_info->s_given += local_args_info.s_given;", "local_args_info.s_given = 0;",
-                 "args_info->z_given += local_args_info.z_given;", "local_args_info.z_given = 0;",
-                 "args_info->e_given += local_args_info.e_given;", "local_args_info.e_given = 0;",
-                 "args_info->n_given += local_args_info.n_given;", "local_args_info.n_given = 0;"},
-                2));
-  EXPECT_EQ(
-      p.list_free(2),
-      lines({"free_list (s_list, 1 );", "free_list (z_list, 0 );", "free_list (e_list, 0 );"}, 2));
+          indented_lines(
+              {"args_info->s_given += local_args_info.s_given;", "local_args_info.s_given = 0;",
+               "args_info->z_given += local_args_info.z_given;", "local_args_info.z_given = 0;",
+               "args_info->e_given += local_args_info.e_given;", "local_args_info.e_given = 0;",
+               "args_info->n_given += local_args_info.n_given;", "local_args_info.n_given = 0;"},
+              2));
+  EXPECT_EQ(p.list_free(2), indented_lines({"free_list (s_list, 1 );", "free_list (z_list, 0 );",
+                                            "free_list (e_list, 0 );"},
+                                           2));
 }
 
 TEST_F(HooksLifeCycle, NoRepeatableOption) {
@@ -147,9 +145,10 @@ option "opt" o "O" string argoptional optional
 option "flag" - "F" flag off
 option "req" r "R" int)"));
   EXPECT_EQ(GeneratorProbe().long_option_struct(8),
-            lines({"        { \"help\",\t0, NULL, 'h' },",
-                   "        { \"version\",\t0, NULL, 'V' },", "        { \"opt\",\t2, NULL, 'o' },",
-                   "        { \"flag\",\t0, NULL, 0 },", "        { \"req\",\t1, NULL, 'r' },"}));
+            indented_lines(
+                {"        { \"help\",\t0, NULL, 'h' },", "        { \"version\",\t0, NULL, 'V' },",
+                 "        { \"opt\",\t2, NULL, 'o' },", "        { \"flag\",\t0, NULL, 0 },",
+                 "        { \"req\",\t1, NULL, 'r' },"}));
 }
 
 TEST_F(HooksLifeCycle, FileSaveLoop) {
@@ -159,19 +158,19 @@ option "color" - "C" string values="red","blue" optional
 option "plain" - "P" int optional
 option "many" - "M" string multiple optional
 option "times" - "T" multiple optional)");
-  EXPECT_EQ(
-      GeneratorProbe(settings).file_save_loop(2),
-      lines({"if (args_info->flag_given)", "  i += write_into_file(outfile, \"flag\", 0, 0 );",
-             "if (args_info->color_given)",
-             "  i += write_into_file(outfile, \"color\", args_info->color_orig, "
-             "cmdline_parser_color_values);",
-             "if (args_info->plain_given)",
-             "  i += write_into_file(outfile, \"plain\", args_info->plain_orig, 0);",
-             "i += write_multiple_into_file(outfile, args_info->many_given, \"many\", "
-             "args_info->many_orig, 0);",
-             "i += write_multiple_into_file(outfile, args_info->times_given, \"times\", 0, "
-             "0);"},
-            2));
+  EXPECT_EQ(GeneratorProbe(settings).file_save_loop(2),
+            indented_lines(
+                {"if (args_info->flag_given)", "  i += write_into_file(outfile, \"flag\", 0, 0 );",
+                 "if (args_info->color_given)",
+                 "  i += write_into_file(outfile, \"color\", args_info->color_orig, "
+                 "cmdline_parser_color_values);",
+                 "if (args_info->plain_given)",
+                 "  i += write_into_file(outfile, \"plain\", args_info->plain_orig, 0);",
+                 "i += write_multiple_into_file(outfile, args_info->many_given, \"many\", "
+                 "args_info->many_orig, 0);",
+                 "i += write_multiple_into_file(outfile, args_info->times_given, \"times\", 0, "
+                 "0);"},
+                2));
 }
 
 }  // namespace

@@ -9,14 +9,6 @@ namespace {
 
 class HooksMembers : public GeneratorTest {};
 
-// Lines each followed by a line break and `indent` blanks, as fragments
-// printed at that indent leave them.
-std::string lines(const std::vector<std::string> &ls, unsigned indent = 0) {
-  std::string res;
-  for (const auto &l : ls) res += l + "\n" + std::string(indent, ' ');
-  return res;
-}
-
 TEST_F(HooksMembers, EnumTypes) {
   ASSERT_TRUE(read_model(R"(option "plain" p "P" string optional)"));
   EXPECT_EQ(GeneratorProbe().enum_types(), "");
@@ -79,11 +71,12 @@ groupoption "y" - "Y" group="a.b"
 defmode "m-1"
 modeoption "z" - "Z" mode="m-1" optional)"));
   GeneratorProbe p;
-  EXPECT_EQ(p.group_counters(2),
-            lines({"  int a_b_group_counter; /**< @brief Counter for group a_b */",
-                   "  int my_group_group_counter; /**< @brief Counter for group my_group */"}));
+  EXPECT_EQ(
+      p.group_counters(2),
+      indented_lines({"  int a_b_group_counter; /**< @brief Counter for group a_b */",
+                      "  int my_group_group_counter; /**< @brief Counter for group my_group */"}));
   EXPECT_EQ(p.mode_counters(2),
-            lines({"  int m_1_mode_counter; /**< @brief Counter for mode m_1 */"}));
+            indented_lines({"  int m_1_mode_counter; /**< @brief Counter for mode m_1 */"}));
 }
 
 TEST_F(HooksMembers, ValuesArrays) {
@@ -95,18 +88,20 @@ TEST_F(HooksMembers, ValuesArrays) {
 option "color" c "C" string values="red","say \"hi\"" optional
 option "size" s "S" int values="1","2" optional)"));
   GeneratorProbe p;
-  EXPECT_EQ(p.option_values_decl(),
-            lines({"extern const char *cmdline_parser_color_values[];  /**< @brief Possible "
-                   "values for color. */",
-                   "extern const char *cmdline_parser_size_values[];  /**< @brief Possible "
-                   "values for size. */",
-                   ""}));
-  EXPECT_EQ(p.option_values(),
-            lines({"const char *cmdline_parser_color_values[] = {\"red\", \"say \\\"hi\\\"\", "
-                   "0}; /*< Possible values for color. */",
-                   "const char *cmdline_parser_size_values[] = {\"1\", \"2\", 0}; /*< Possible "
-                   "values for size. */",
-                   ""}));
+  EXPECT_EQ(
+      p.option_values_decl(),
+      indented_lines({"extern const char *cmdline_parser_color_values[];  /**< @brief Possible "
+                      "values for color. */",
+                      "extern const char *cmdline_parser_size_values[];  /**< @brief Possible "
+                      "values for size. */",
+                      ""}));
+  EXPECT_EQ(
+      p.option_values(),
+      indented_lines({"const char *cmdline_parser_color_values[] = {\"red\", \"say \\\"hi\\\"\", "
+                      "0}; /*< Possible values for color. */",
+                      "const char *cmdline_parser_size_values[] = {\"1\", \"2\", 0}; /*< Possible "
+                      "values for size. */",
+                      ""}));
 }
 
 }  // namespace

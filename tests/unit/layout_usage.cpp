@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gen_layout.h"
 #include "generator.h"
@@ -13,45 +14,41 @@ namespace {
 
 struct UsageCase {
   const char *name;
-  char short_opt;
-  const char *long_opt;
-  int type;
-  int required;
-  const char *type_str;
-  bool arg_is_optional;
+  const char *description;  // one option
   const char *expected;
 };
 
 // Tests are listed and reported by the case name, not the raw bytes.
 void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
 
-class UsageFormTest : public ::testing::TestWithParam<UsageCase> {};
+class UsageFormTest : public ::testing::TestWithParam<UsageCase> {
+ protected:
+  void TearDown() override { reset_generator_test_state(); }
+};
 
 TEST_P(UsageFormTest, Writes) {
   const UsageCase &c = GetParam();
-  varnok_option opt;
-  opt.short_opt = c.short_opt;
-  opt.long_opt = const_cast<char *>(c.long_opt);
-  opt.type = c.type;
-  opt.required = c.required;
-  opt.type_str = const_cast<char *>(c.type_str);
-  opt.arg_is_optional = c.arg_is_optional;
+  GeneratorSettings s;
+  s.no_help = s.no_version = true;
+  ASSERT_TRUE(read_model(c.description, s));
+  ASSERT_EQ(varnok_options.size(), 1u);
   std::ostringstream usage;
   usage << "prog";
-  generate_option_usage_string(&opt, usage);
+  generate_option_usage_string(varnok_options.front(), usage);
   EXPECT_EQ(usage.str(), std::string("prog") + c.expected);
 }
 
 const UsageCase usage_cases[] = {
-    {"RequiredWithLetter", 'i', "int-opt", ARG_INT, 1, nullptr, false, " -iINT|--int-opt=INT"},
-    {"OptionalNoArgument", 'h', "help", ARG_NO, 0, nullptr, false, " [-h|--help]"},
-    {"RequiredNoArgumentNoLetter", 0, "force", ARG_NO, 1, nullptr, false, " --force"},
-    {"Flag", 'v', "verbose", ARG_FLAG, 0, nullptr, false, " [-v|--verbose]"},
-    {"OptionalWithoutLetter", 0, "out", ARG_STRING, 0, nullptr, false, " [--out=STRING]"},
-    {"TypeStrReplacesTypeName", 'o', "out", ARG_STRING, 0, "FILE", false, " [-oFILE|--out=FILE]"},
-    {"OptionalArgumentNotMarked", 'u', "level", ARG_LONGDOUBLE, 0, nullptr, true,
+    {"RequiredWithLetter", R"(option "int-opt" i "d" int)", " -iINT|--int-opt=INT"},
+    {"OptionalNoArgument", R"(option "help" h "d" optional)", " [-h|--help]"},
+    {"RequiredNoArgumentNoLetter", R"(option "force" - "d")", " --force"},
+    {"Flag", R"(option "verbose" v "d" flag off)", " [-v|--verbose]"},
+    {"OptionalWithoutLetter", R"(option "out" - "d" string optional)", " [--out=STRING]"},
+    {"TypeStrReplacesTypeName", R"(option "out" o "d" string typestr="FILE" optional)",
+     " [-oFILE|--out=FILE]"},
+    {"OptionalArgumentNotMarked", R"(option "level" u "d" longdouble optional argoptional)",
      " [-uLONGDOUBLE|--level=LONGDOUBLE]"},
-    {"Enum", 0, "color", ARG_ENUM, 1, nullptr, false, " --color=ENUM"},
+    {"Enum", R"(option "color" - "d" enum values="red")", " --color=ENUM"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, UsageFormTest, ::testing::ValuesIn(usage_cases),
@@ -66,22 +63,33 @@ TEST(UsageFormDeathTest, UnknownTypeIsABug) {
 }
 
 TEST(ModeOptMap, ModesByNameOptionsInListOrder) {
-  varnok_option a1, plain, b1, a2;
-  a1.mode_value = const_cast<char *>("zeta");
-  b1.mode_value = const_cast<char *>("alpha");
-  a2.mode_value = const_cast<char *>("zeta");
-  varnok_options = {&a1, &plain, &b1, &a2};
+  GeneratorSettings s;
+  s.no_help = s.no_version = true;
+  ASSERT_TRUE(read_model(R"(defmode "zeta"
+defmode "alpha"
+modeoption "a1" - "d" mode="zeta" optional
+option "plain" - "d" optional
+modeoption "b1" - "d" mode="alpha" optional
+modeoption "a2" - "d" mode="zeta" optional
+)",
+                         s));
+  std::vector<const varnok_option *> opts(varnok_options.begin(), varnok_options.end());
+  ASSERT_EQ(opts.size(), 4u);
 
   const ModeOptMap &table = getModeOptMap();
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.begin()->first, "alpha");
-  EXPECT_EQ(table.begin()->second, ModeOptList({&b1}));
-  EXPECT_EQ(table.at("zeta"), ModeOptList({&a1, &a2}));
+  EXPECT_EQ(table.begin()->second, ModeOptList({opts[2]}));
+  EXPECT_EQ(table.at("zeta"), ModeOptList({opts[0], opts[3]}));
 
-  // Filled once: later changes to the list are not seen.
-  varnok_options.clear();
+  // Filled once: later changes to the list are not seen, until the reset.
+  varnok_option *last = varnok_options.back();
+  varnok_options.pop_back();
   EXPECT_EQ(&getModeOptMap(), &table);
-  EXPECT_EQ(getModeOptMap().size(), 2u);
+  EXPECT_EQ(getModeOptMap().at("zeta").size(), 2u);
+  varnok_options.push_back(last);
+  reset_generator_test_state();
+  EXPECT_TRUE(getModeOptMap().empty());
 }
 
 // Without a package the usage text starts with the blank before the first

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator_fixture.h"
 #include "globals.h"
 
 namespace {
@@ -23,27 +24,40 @@ struct Opt {
   bool with_default = false;
 };
 
+// The options as a description, read into the model (nothing settled).
 void build(const std::vector<Opt> &opts, bool required_group) {
-  varnok_free();
-  varnok_groups.clear();
+  reset_generator_test_state();
+  std::string text = "defmode \"m\"\n";
+  if (required_group) text += "defgroup \"g\" required\n";
+  text += "defgroup \"f\"\n";
   int n = 0;
   for (const Opt &o : opts) {
-    varnok_option *r = new varnok_option;
-    r->long_opt = strdup(("o" + std::to_string(n++)).c_str());
-    r->desc = strdup("d");
-    r->hidden = o.hidden;
-    r->details = o.details ? strdup("more") : nullptr;
-    r->required = o.required;
-    r->dependon = o.dependon ? strdup("o0") : nullptr;
-    r->acceptedvalues = o.values ? new AcceptedValues : nullptr;
-    r->type = o.type;
-    r->mode_value = o.mode ? strdup("m") : nullptr;
-    r->multiple = o.multiple;
-    r->default_given = o.with_default;
-    varnok_options.push_back(r);
+    text += o.mode ? "modeoption" : "option";
+    text += " \"o" + std::to_string(n++) + "\" - \"d\"";
+    if (o.mode) text += " mode=\"m\"";
+    switch (o.type) {
+      case ARG_FLAG:
+        text += " flag off";
+        break;
+      case ARG_STRING:
+        text += " string";
+        break;
+      case ARG_INT:
+        text += " int";
+        break;
+      default:
+        break;
+    }
+    if (o.type != ARG_FLAG) text += o.required ? " required" : " optional";
+    if (o.hidden) text += " hidden";
+    if (o.details) text += " details=\"more\"";
+    if (o.dependon) text += " dependon=\"o0\"";
+    if (o.values) text += " values=\"a\"";
+    if (o.multiple) text += " multiple";
+    if (o.with_default) text += " default=\"1\"";
+    text += "\n";
   }
-  if (required_group) varnok_add_group("g", nullptr, 1);
-  varnok_add_group("f", nullptr, 0);
+  ASSERT_TRUE(read_description(text.c_str())) << text;
 }
 
 Opt hidden_with_details() {
@@ -129,7 +143,7 @@ TEST(ModelQueries, AnswerOverTheList) {
        false,
        has_multiple_options_with_type,
        false},
-      {"multiple typed", {with_type(ARG_FLAG, true)}, false, has_multiple_options_with_type, true},
+      {"multiple typed", {with_type(ARG_INT, true)}, false, has_multiple_options_with_type, true},
       {"multiple default",
        {with_type(ARG_INT, false, true), with_type(ARG_INT, true)},
        false,
@@ -170,7 +184,7 @@ TEST(ModelQueries, AnswerOverTheList) {
     build(c.opts, c.required_group);
     EXPECT_EQ(c.query(), c.expected) << c.what;
   }
-  build({}, false);
+  reset_generator_test_state();
 }
 
 TEST(ModelQueries, StringContains) {

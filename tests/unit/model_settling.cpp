@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver_steps.h"
+#include "generator_fixture.h"
 #include "globals.h"
 
 namespace {
@@ -18,17 +19,23 @@ struct Described {
   bool details;
 };
 
+// The options as a description, read into the model (nothing settled). The
+// reader takes a described help or version option only under --no-help or
+// --no-version; the settling step is then run with the flags of the case.
 void describe(const std::vector<Described> &opts) {
-  varnok_reset_model();
+  reset_generator_test_state();
+  GeneratorSettings s;
+  std::string text;
   for (const Described &d : opts) {
-    varnok_option *o = new varnok_option;
-    o->long_opt = strdup(d.long_opt);
-    o->desc = strdup("d");
-    o->short_opt = d.short_opt;
-    o->hidden = d.hidden;
-    o->details = d.details ? strdup("more") : nullptr;
-    ASSERT_EQ(varnok_add_option(o), 0);
+    if (std::string(d.long_opt) == "help") s.no_help = true;
+    if (std::string(d.long_opt) == "version") s.no_version = true;
+    text += std::string("option \"") + d.long_opt + "\" " +
+            (d.short_opt ? std::string(1, d.short_opt) : "-") + " \"d\" optional";
+    if (d.hidden) text += " hidden";
+    if (d.details) text += " details=\"more\"";
+    text += "\n";
   }
+  ASSERT_TRUE(read_description(text.c_str(), s)) << text;
 }
 
 // The list as "name/letter" words, letter "-" for none.

@@ -30,8 +30,23 @@ void *operator new(std::size_t size) {
   if (void *p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+void *operator new[](std::size_t size) { return operator new(size); }
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept {
+  return operator new(size, tag);
+}
 void operator delete(void *p) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
 namespace {
 
@@ -94,7 +109,12 @@ Outcome run(long long n, const std::string &dir, const std::vector<std::string> 
 // allocations a whole run makes (a failing run makes the same ones up to n).
 long long allocations_of_a_run(const std::string &dir, const std::vector<std::string> &args) {
   long long ok = 1;
-  while (run(ok, dir, args).status != 0) ok *= 2;
+  for (Outcome o; (o = run(ok, dir, args)).status != 0; ok *= 2) {
+    if (ok > (1LL << 40)) {
+      ADD_FAILURE() << "no run succeeds: status " << o.status << "\n" << o.err;
+      return 0;
+    }
+  }
   long long failing = ok / 2;
   while (ok - failing > 1) {
     long long mid = failing + (ok - failing) / 2;

@@ -1,0 +1,26 @@
+#!/bin/sh
+# First use on a fresh copy of the sources: examples/run builds varnok alone,
+# without the tests and without GoogleTest, writes the example's parser and
+# prints its help; `cmake --install` then puts the binary and the documents
+# under the prefix. Usage: first_use.sh SOURCE_DIR WORK_DIR
+set -e
+src=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/copy"
+(cd "$src" && tar --exclude=./build --exclude=./.git -cf - .) | (cd "$work/copy" && tar -xf -)
+
+out=$("$work/copy/examples/run")
+printf '%s\n' "$out" | grep -qxF 'wrote build/example/cmdline.h and build/example/cmdline.c'
+printf '%s\n' "$out" | grep -qxF 'Usage: copyfiles [OPTIONS]... SOURCE... DEST'
+test -s "$work/copy/build/example/cmdline.h"
+test -s "$work/copy/build/example/cmdline.c"
+# Nothing of the tests was configured.
+test ! -d "$work/copy/build/run/tests"
+
+cmake --install "$work/copy/build/run" --prefix "$work/prefix" >/dev/null
+"$work/prefix/bin/varnok" --version >/dev/null
+cmp "$work/prefix/share/doc/varnok/README.md" "$src/README.md"
+cmp "$work/prefix/share/doc/varnok/LICENSE" "$src/LICENSE"
+rm -rf "$work"
+echo "first use: ok"
