@@ -22,11 +22,11 @@ set(VARNOK_SKELS
   file_save
   file_save_multiple
   print_help_string
+  custom_getopt_gen
   required_option
   group_option
   dependant_option
   check_modes
-  custom_getopt_gen
 )
 set(VARNOK_SKEL_DIR ${CMAKE_BINARY_DIR}/gen)
 

@@ -31,6 +31,10 @@
 
 namespace e2e {
 
+// A main that calls the generated file's static functions begins with this
+// line and sets `main_includes_source`.
+const char *const source_include = "#include \"cmdline.c\"\n";
+
 // One way of compiling the generated C.
 struct CompilerMode {
   const char *name;     // also the directory of its build

@@ -31,7 +31,7 @@ struct Layout {
 // A main that prints the help named by argv[1] after initialising the
 // record, or checks that each listed option's help pointer holds its line.
 std::string help_main(const Layout &l) {
-  std::string m = std::string(e2e::parsing_stub) +
+  std::string m = std::string(e2e::source_include) +
                   "static int check(const char *name, const char *line)\n"
                   "{\n"
                   "  if (line && strstr(line, name))\n"
@@ -290,14 +290,14 @@ int main(int argc, char **argv) {
 TEST(RecordLifeCycle, KindsCompileWithoutLongLong) {
   // The long long member falls back to long, with the same default.
   e2e::Program program("kinds_without_long_long", kinds, {"--unamed-opts"},
-                       std::string(e2e::parsing_stub) + kinds_main, true);
+                       std::string(e2e::source_include) + kinds_main, true);
   program.main_includes_source = true;
   e2e::check_program(program, {});
 }
 
 TEST(RecordLifeCycle, KindsInitSaveResetAndFree) {
   e2e::Program program("kinds", kinds, {"--unamed-opts"},
-                       std::string(e2e::parsing_stub) + kinds_main);
+                       std::string(e2e::source_include) + kinds_main);
   program.main_includes_source = true;
   program.cflags = "-DHAVE_LONG_LONG";
   const std::string refusal =

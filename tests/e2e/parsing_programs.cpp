@@ -1,0 +1,579 @@
+// Generated parsers parse command lines end to end: conversions and their
+// checks, accepted values, repeated options, required options, groups,
+// modes, dependencies, optional arguments, unnamed arguments, the letter
+// '?', help and version, and several parses into one record.
+#include <string>
+#include <vector>
+
+#include "e2e/program_harness.h"
+
+namespace {
+
+// A main that parses its command line and, when that succeeds, runs `print`
+// (C statements over the record `a`) and frees the record.
+std::string printing_main(const std::string &print) {
+  return "#include <stdio.h>\n"
+         "#include <stdlib.h>\n"
+         "#include \"cmdline.h\"\n"
+         "int main(int argc, char **argv)\n"
+         "{\n"
+         "  struct varnok_args_info a;\n"
+         "  unsigned int i = 0;\n"
+         "  int result = cmdline_parser(argc, argv, &a);\n"
+         "  printf(\"result=%d\\n\", result);\n"
+         "  if (result != 0)\n"
+         "    return result;\n" +
+         print +
+         "  (void) i;\n"
+         "  cmdline_parser_free(&a);\n"
+         "  return 0;\n"
+         "}\n";
+}
+
+const char *const types_vnk = R"(package "types"
+version "1.0"
+option "int" i "an int" int optional
+option "short" s "a short" short optional
+option "long" l "a long" long optional
+option "float" f "a float" float optional
+option "double" d "a double" double optional
+option "ldouble" - "a long double" longdouble optional
+option "llong" - "a long long" longlong optional
+option "str" S "a string" string optional
+option "flag" F "a flag" flag off
+option "colour" c "a colour" enum values="red","green","grey" optional
+option "word" w "a word" string values="alpha","beta","ab","abc" optional
+)";
+
+const char *const types_print =
+    "  if (a.int_given) printf(\"int=%d (%s)\\n\", a.int_arg, a.int_orig);\n"
+    "  if (a.short_given) printf(\"short=%d (%s)\\n\", (int) a.short_arg, a.short_orig);\n"
+    "  if (a.long_given) printf(\"long=%ld\\n\", a.long_arg);\n"
+    "  if (a.float_given) printf(\"float=%g\\n\", (double) a.float_arg);\n"
+    "  if (a.double_given) printf(\"double=%g\\n\", a.double_arg);\n"
+    "  if (a.ldouble_given) printf(\"ldouble=%g\\n\", (double) a.ldouble_arg);\n"
+    "  if (a.llong_given) printf(\"llong=%ld\\n\", (long) a.llong_arg);\n"
+    "  if (a.str_given) printf(\"str=%s\\n\", a.str_arg);\n"
+    "  printf(\"flag=%d\\n\", a.flag_flag);\n"
+    "  if (a.colour_given) printf(\"colour=%d (%s)\\n\", (int) a.colour_arg, a.colour_orig);\n"
+    "  if (a.word_given) printf(\"word=%s (%s)\\n\", a.word_arg, a.word_orig);\n";
+
+const std::string fail = "result=1\n";  // printed only with --no-handle-error
+
+TEST(ParsingPrograms, EveryType) {
+  const e2e::Program program = {"types", types_vnk, {}, printing_main(types_print)};
+  const std::string numeric = "prog: invalid numeric value: ";
+  const std::vector<e2e::Row> rows = {
+      {"nothing", {}, 0, "result=0\nflag=0\n", ""},
+      {"octal and hex",
+       {"-i", "010", "-s", "0x1f"},
+       0,
+       "result=0\nint=8 (010)\nshort=31 (0x1f)\nflag=0\n",
+       ""},
+      {"empty argument is 0", {"-i", ""}, 0, "result=0\nint=0 ()\nflag=0\n", ""},
+      {"negative limits",
+       {"-i", "-2147483648", "-s", "-32768", "-l", "-9"},
+       0,
+       "result=0\nint=-2147483648 (-2147483648)\nshort=-32768 (-32768)\nlong=-9\nflag=0\n",
+       ""},
+      {"trailing text", {"-i", "12abc"}, 1, "", numeric + "12abc\n"},
+      {"int out of range", {"-i", "2147483648"}, 1, "", numeric + "2147483648\n"},
+      {"short out of range", {"-s", "70000"}, 1, "", numeric + "70000\n"},
+      {"long overflow", {"-l", "99999999999999999999"}, 1, "", numeric + "99999999999999999999\n"},
+      {"long long overflow",
+       {"--llong", "-99999999999999999999"},
+       1,
+       "",
+       numeric + "-99999999999999999999\n"},
+      {"float beyond its type", {"-f", "1e39"}, 1, "", numeric + "1e39\n"},
+      {"float underflow, infinity",
+       {"-f", "1e-60", "-d", "-inf"},
+       0,
+       "result=0\nfloat=0\ndouble=-inf\nflag=0\n",
+       ""},
+      {"double overflow", {"-d", "1e400"}, 1, "", numeric + "1e400\n"},
+      {"double tail", {"-d", "2.5x"}, 1, "", numeric + "2.5x\n"},
+      {"floating kinds",
+       {"-f", "0.5", "-d", "2.5", "--ldouble=-1.25", "--llong", "123"},
+       0,
+       "result=0\nfloat=0.5\ndouble=2.5\nldouble=-1.25\nllong=123\nflag=0\n",
+       ""},
+      {"string and flag",
+       {"-S", "hello world", "-F"},
+       0,
+       "result=0\nstr=hello world\nflag=1\n",
+       ""},
+      {"enum prefix", {"-c", "gree"}, 0, "result=0\nflag=0\ncolour=1 (gree)\n", ""},
+      {"enum ambiguous",
+       {"--colour=gr"},
+       1,
+       "",
+       "prog: ambiguous argument, \"gr\", for option `--colour' (`-c')\n"},
+      {"enum invalid",
+       {"-c", "x"},
+       1,
+       "",
+       "prog: invalid argument, \"x\", for option `--colour' (`-c')\n"},
+      {"values: exact match wins", {"-w", "ab"}, 0, "result=0\nflag=0\nword=ab (ab)\n", ""},
+      {"values: prefix", {"-w", "al"}, 0, "result=0\nflag=0\nword=alpha (al)\n", ""},
+      {"values: ambiguous",
+       {"-w", "a"},
+       1,
+       "",
+       "prog: ambiguous argument, \"a\", for option `--word' (`-w')\n"},
+      {"given twice",
+       {"-i", "1", "--int=2"},
+       1,
+       "",
+       "prog: `--int' (`-i') option given more than once\n"},
+      {"given twice, no letter",
+       {"--ldouble", "1", "--ldouble", "2"},
+       1,
+       "",
+       "prog: `--ldouble' option given more than once\n"},
+      {"unknown letter", {"-x"}, 1, "", "prog: invalid option -- 'x'\n"},
+      {"unknown long option", {"--bogus"}, 1, "", "prog: unrecognized option '--bogus'\n"},
+      {"missing argument", {"-i"}, 1, "", "prog: option requires an argument -- 'i'\n"},
+      {"flag with argument",
+       {"--flag=1"},
+       1,
+       "",
+       "prog: option '--flag' doesn't allow an argument\n"},
+      {"a failure after stored values",
+       {"-S", "kept", "-i", "1", "-i", "x"},
+       1,
+       "",
+       "prog: `--int' (`-i') option given more than once\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const multiple_vnk = R"(package "multi"
+version "1.0"
+option "num" n "numbers" int multiple(2-3) optional
+option "name" N "names" string multiple default="anon" optional
+option "tag" t "tags" string multiple optional
+option "verbose" v "more output" multiple optional
+option "opt" o "optional value" int argoptional multiple optional
+option "level" L "levels" enum values="low","high" default="low" argoptional multiple optional
+)";
+
+const char *const multiple_print =
+    "  printf(\"num=%u:\", a.num_given);\n"
+    "  for (i = 0; i < a.num_given; ++i) printf(\" %d(%s)\", a.num_arg[i], a.num_orig[i]);\n"
+    "  printf(\"\\nname=%u:\", a.name_given);\n"
+    "  for (i = 0; i < a.name_given; ++i) printf(\" %s\", a.name_arg[i]);\n"
+    "  if (!a.name_given) printf(\" default %s %s\", a.name_arg[0],\n"
+    "                            a.name_orig[0] ? a.name_orig[0] : \"(null)\");\n"
+    "  printf(\"\\ntag=%u:\", a.tag_given);\n"
+    "  for (i = 0; i < a.tag_given; ++i) printf(\" [%s]\", a.tag_arg[i]);\n"
+    "  printf(\"\\nverbose=%u opt=%u:\", a.verbose_given, a.opt_given);\n"
+    "  for (i = 0; i < a.opt_given; ++i) printf(\" %d\", a.opt_arg[i]);\n"
+    "  printf(\"\\nlevel=%u:\", a.level_given);\n"
+    "  for (i = 0; i < a.level_given; ++i) printf(\" %d\", (int) a.level_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, RepeatedOptions) {
+  const e2e::Program program = {"multiple", multiple_vnk, {}, printing_main(multiple_print)};
+  const std::string empty = "tag=0:\nverbose=0 opt=0:\nlevel=0:\n";
+  const std::vector<e2e::Row> rows = {
+      {"nothing: the default stands alone",
+       {},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\n" + empty,
+       ""},
+      {"comma lists and occurrences in order",
+       {"-n", "1,2", "--num=3"},
+       0,
+       "result=0\nnum=3: 1(1) 2(2) 3(3)\nname=0: default anon (null)\n" + empty,
+       ""},
+      {"too few",
+       {"-n", "1"},
+       1,
+       "",
+       "prog: '--num' ('-n') option occurrences must be between 2 and 3\n"},
+      {"too many",
+       {"-n", "1,2,3,4"},
+       1,
+       "",
+       "prog: '--num' ('-n') option occurrences must be between 2 and 3\n"},
+      {"a bad element", {"-n", "1,x"}, 1, "", "prog: invalid numeric value: x\n"},
+      {"given strings replace the default",
+       {"-N", "x", "-N", "y"},
+       0,
+       "result=0\nnum=0:\nname=2: x y\n" + empty,
+       ""},
+      {"escaped comma",
+       {"-t", "a\\,b", "-t", "c"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=2: [a,b] [c]\nverbose=0 opt=0:\n"
+       "level=0:\n",
+       ""},
+      {"counted only",
+       {"-v", "-vv"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=3 opt=0:\nlevel=0:\n",
+       ""},
+      {"optional argument left out is 0",
+       {"-o5", "-o"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=0 opt=2: 5 0\n"
+       "level=0:\n",
+       ""},
+      {"optional argument left out takes the default",
+       {"-L", "--level=h"},
+       0,
+       "result=0\nnum=0:\nname=0: default anon (null)\ntag=0:\nverbose=0 opt=0:\n"
+       "level=2: 0 1\n",
+       ""},
+      {"accepted values in a list",
+       {"-Lhigh,x"},
+       1,
+       "",
+       "prog: invalid argument, \"x\", for option `--level' (`-L')\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const checks_vnk = R"(package "checks"
+version "1.0"
+option "need" r "must give" string
+defgroup "grp" groupdesc="one of these" required
+groupoption "ga" a "group a" group="grp"
+groupoption "gb" b "group b" group="grp"
+defgroup "opt grp"
+groupoption "gc" c "group c" group="opt grp"
+groupoption "gd" - "group d" group="opt grp"
+option "base" B "a base" optional
+option "dep" D "needs the base" optional dependon="base"
+)";
+
+TEST(ParsingPrograms, RequiredGroupsAndDependencies) {
+  const e2e::Program program = {"checks", checks_vnk, {}, printing_main("")};
+  const std::string ok = "result=0\n";
+  const std::vector<e2e::Row> rows = {
+      {"all there", {"-r", "x", "-a"}, 0, ok, ""},
+      {"dependency met", {"-r", "x", "-b", "-B", "-D"}, 0, ok, ""},
+      {"required missing", {"-a"}, 1, "", "prog: '--need' ('-r') option required\n"},
+      {"required group empty",
+       {"-r", "x"},
+       1,
+       "",
+       "prog: 0 options of group grp were given. One is required.\n"},
+      {"two of a required group",
+       {"-r", "x", "-a", "-b"},
+       1,
+       "",
+       "prog: 2 options of group grp were given. One is required.\n"},
+      {"two of an optional group",
+       {"-r", "x", "-a", "-c", "--gd"},
+       1,
+       "",
+       "prog: 2 options of group opt grp were given. At most one is required.\n"},
+      {"dependency missing",
+       {"-r", "x", "-a", "-D"},
+       1,
+       "",
+       "prog: '--dep' ('-D') option depends on option 'base'\n"},
+      {"every check reports",
+       {"-D", "-c", "--gd"},
+       1,
+       "",
+       "prog: 2 options of group opt grp were given. At most one is required.\n"
+       "prog: '--need' ('-r') option required\n"
+       "prog: 0 options of group grp were given. One is required.\n"
+       "prog: '--dep' ('-D') option depends on option 'base'\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const modes_vnk = R"(package "modes"
+version "1.0"
+defmode "alpha"
+defmode "beta"
+defmode "gamma"
+modeoption "a1" - "a one" mode="alpha" optional
+modeoption "a2" x "a two" mode="alpha" optional
+modeoption "b1" - "b one" mode="beta" optional
+modeoption "b2" - "b two" mode="beta" required
+modeoption "c1" - "c one" mode="gamma" optional
+)";
+
+TEST(ParsingPrograms, Modes) {
+  const e2e::Program program = {"modes", modes_vnk, {}, printing_main("")};
+  const std::vector<e2e::Row> rows = {
+      {"one mode", {"--a1", "-x"}, 0, "result=0\n", ""},
+      {"nothing at all", {}, 0, "result=0\n", ""},
+      {"required inside its mode", {"--b1"}, 1, "", "prog: '--b2' option required\n"},
+      {"mode complete", {"--b1", "--b2"}, 0, "result=0\n", ""},
+      {"two conflicts",
+       {"--a1", "-x", "--b2"},
+       1,
+       "",
+       "prog: option --a1 conflicts with option --b2\n"
+       "prog: option --a2 conflicts with option --b2\n"},
+      {"every pair of modes",
+       {"--a1", "--b1", "--c1"},
+       1,
+       "",
+       "prog: option --a1 conflicts with option --b1\n"
+       "prog: option --a1 conflicts with option --c1\n"
+       "prog: option --b1 conflicts with option --c1\n"
+       "prog: '--b2' option required\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+// A main that parses twice into one record with cmdline_parser_ext. argv[1]
+// holds five digits: override, initialize, check_required, check_ambiguity
+// and print_errors of the second parse; the first parse takes the words up
+// to "+" with the default parameters (without the required check), the
+// second the words after it. Then `print` shows the record `a`.
+std::string two_parse_main(const std::string &print) {
+  return "#include <stdio.h>\n"
+         "#include <stdlib.h>\n"
+         "#include <string.h>\n"
+         "#include \"cmdline.h\"\n"
+         "int main(int argc, char **argv)\n"
+         "{\n"
+         "  struct varnok_args_info a;\n"
+         "  struct cmdline_parser_params *params = cmdline_parser_params_create();\n"
+         "  const char *mode = argv[1];\n"
+         "  unsigned int i;\n"
+         "  int split = 2;\n"
+         "  int result;\n"
+         "  while (split < argc && strcmp(argv[split], \"+\") != 0)\n"
+         "    ++split;\n"
+         "  argv[1] = argv[0];\n"
+         "  params->check_required = 0;\n"
+         "  result = cmdline_parser_ext(split - 1, argv + 1, &a, params);\n"
+         "  printf(\"first=%d\\n\", result);\n"
+         "  if (split < argc) {\n"
+         "    params->override = mode[0] - '0';\n"
+         "    params->initialize = mode[1] - '0';\n"
+         "    params->check_required = mode[2] - '0';\n"
+         "    params->check_ambiguity = mode[3] - '0';\n"
+         "    params->print_errors = mode[4] - '0';\n"
+         "    argv[split] = argv[0];\n"
+         "    result = cmdline_parser_ext(argc - split, argv + split, &a, params);\n"
+         "    printf(\"second=%d\\n\", result);\n"
+         "  }\n" +
+         print +
+         "  cmdline_parser_free(&a);\n"
+         "  free(params);\n"
+         "  return 0;\n"
+         "}\n";
+}
+
+const char *const twice_vnk = R"(package "twice"
+version "1.0"
+option "name" n "a name" string optional
+option "count" c "a count" int optional
+option "must" m "needed"
+option "flag" f "a flag" flag off
+option "what" ? "ask" optional
+option "list" l "a list" int multiple optional
+)";
+
+const char *const twice_print =
+    "  printf(\"name=%s/%u count=%d/%u must=%u flag=%d what=%u list=\",\n"
+    "         a.name_arg ? a.name_arg : \"-\", a.name_given, a.count_arg, a.count_given,\n"
+    "         a.must_given, a.flag_flag, a.what_given);\n"
+    "  for (i = 0; i < a.list_given; ++i) printf(\"%d,\", a.list_arg[i]);\n"
+    "  printf(\" inputs=\");\n"
+    "  for (i = 0; i < a.inputs_num; ++i) printf(\"%s,\", a.inputs[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, ParsesIntoOneRecord) {
+  const e2e::Program program = {
+      "twice", twice_vnk, {"--unamed-opts", "--no-handle-error"}, two_parse_main(twice_print)};
+  const std::string both = "first=0\nsecond=0\n";
+  const std::string none = " must=0 flag=0 what=0 list= inputs=\n";
+  const std::vector<e2e::Row> rows = {
+      {"kept without override",
+       {"00001", "-n", "a", "+", "-n", "b"},
+       0,
+       both + "name=a/1 count=0/0" + none,
+       ""},
+      {"replaced with override",
+       {"10001", "-n", "a", "+", "-n", "b"},
+       0,
+       both + "name=b/2 count=0/0" + none,
+       ""},
+      {"a repeat with check_ambiguity",
+       {"00011", "-n", "a", "+", "-n", "b"},
+       0,
+       "first=0\nsecond=1\nname=a/1 count=0/0" + none,
+       "prog: `--name' (`-n') option given more than once\n"},
+      {"initialize",
+       {"01001", "-f", "-?", "+", "-n", "b"},
+       0,
+       both + "name=b/1 count=0/0" + none,
+       ""},
+      {"check_required",
+       {"00101", "-n", "a", "+", "-c", "3"},
+       0,
+       "first=0\nsecond=1\nname=a/1 count=3/1" + none,
+       "prog: '--must' ('-m') option required\n"},
+      {"flag toggled back with override",
+       {"10001", "-f", "+", "-f"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=\n",
+       ""},
+      {"flag kept without override",
+       {"00001", "-f", "+", "-f"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=1 what=0 list= inputs=\n",
+       ""},
+      {"repeated values follow earlier ones",
+       {"00001", "-l", "1,2", "+", "-l", "3"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list=1,2,3, inputs=\n",
+       ""},
+      {"unnamed arguments of the second parse",
+       {"00001", "a", "b", "+", "--", "-c"},
+       0,
+       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=-c,\n",
+       ""},
+      {"unnamed arguments among options",
+       {"00001", "a", "-n", "x", "b"},
+       0,
+       "first=0\nname=x/1 count=0/0 must=0 flag=0 what=0 list= inputs=a,b,\n",
+       ""},
+      {"the letter ?",
+       {"00001", "-?"},
+       0,
+       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       ""},
+      {"its long name",
+       {"00001", "--what"},
+       0,
+       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       ""},
+      {"an unknown letter is no ?",
+       {"00001", "-z"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: invalid option -- 'z'\n"},
+      {"an unknown long option is no ?",
+       {"00001", "--bogus"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: unrecognized option '--bogus'\n"},
+      {"a missing argument is no ?",
+       {"00001", "-n"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: option requires an argument -- 'n'\n"},
+      {"the letter ? after an error",
+       {"00001", "-z", "+", "-?"},
+       0,
+       "first=1\nsecond=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "prog: invalid option -- 'z'\n"},
+      {"print_errors off",
+       {"00000", "+", "-z"},
+       0,
+       "first=0\nsecond=1\nname=-/0 count=0/0" + none,
+       ""},
+      {"a failure keeps earlier values",
+       {"00001", "-n", "a", "-c", "x"},
+       0,
+       "first=1\nname=a/1 count=0/1" + none,
+       "prog: invalid numeric value: x\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+const char *const tiny_vnk = R"(package "tiny"
+version "2"
+purpose "Shows its help"
+option "quiet" q "Be quiet" optional
+option "secret" - "Hidden one" hidden optional
+option "deep" - "Deep one" details="More about deep." optional
+option "level" L "A level" int argoptional default="3" optional
+option "tag" t "Tags" string multiple optional
+)";
+
+// What the tool's preview says the generated parser prints.
+std::string preview(const std::string &which) {
+  const std::string dir = e2e::fresh_dir("programs/tiny_preview");
+  e2e::write_file(dir + "/tiny.vnk", tiny_vnk);
+  const e2e::Result r = e2e::varnok({"-i", "tiny.vnk", which}, "", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
+TEST(ParsingPrograms, HelpAndVersion) {
+  const std::string help = preview("--show-help");
+  const std::string full = preview("--show-full-help");
+  const std::string detailed = preview("--show-detailed-help");
+  ASSERT_NE(help, full);
+  ASSERT_NE(full, detailed);
+  const e2e::Program program = {"tiny",
+                                tiny_vnk,
+                                {},
+                                printing_main("  printf(\"level=%d quiet=%u\\n\", a.level_arg, "
+                                              "a.quiet_given);\n")};
+  const std::vector<e2e::Row> rows = {
+      {"help", {"--help"}, 0, help, ""},
+      {"help by letter, before a bad option", {"-q", "-h", "--bogus"}, 0, help, ""},
+      {"full help", {"--full-help"}, 0, full, ""},
+      {"detailed help", {"--detailed-help"}, 0, detailed, ""},
+      {"version", {"-V"}, 0, "tiny 2\n", ""},
+      {"version by name", {"--version"}, 0, "tiny 2\n", ""},
+      {"optional argument left out keeps the default",
+       {"-L"},
+       0,
+       "result=0\nlevel=3 quiet=0\n",
+       ""},
+      {"optional argument given",
+       {"-L5", "--level=7"},
+       1,
+       "",
+       "prog: `--level' (`-L') option given more than once\n"},
+      {"optional argument joined", {"--level=7"}, 0, "result=0\nlevel=7 quiet=0\n", ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+TEST(ParsingPrograms, HelpAndVersionNotHandled) {
+  const e2e::Program program = {
+      "tiny_unhandled",
+      tiny_vnk,
+      {"--no-handle-help", "--no-handle-version", "--no-handle-error"},
+      printing_main("  printf(\"help=%u full=%u detailed=%u version=%u quiet=%u\\n\",\n"
+                    "         a.help_given, a.full_help_given, a.detailed_help_given,\n"
+                    "         a.version_given, a.quiet_given);\n")};
+  const std::vector<e2e::Row> rows = {
+      {"help ends the parse",
+       {"-q", "--help", "--bogus"},
+       0,
+       "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=1\n",
+       ""},
+      {"help by letter", {"-h"}, 0, "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=0\n", ""},
+      {"help after collected values",
+       {"-t", "a,b", "-h"},
+       0,
+       "result=0\nhelp=1 full=0 detailed=0 version=0 quiet=0\n",
+       ""},
+      {"full help",
+       {"--full-help"},
+       0,
+       "result=0\nhelp=0 full=1 detailed=0 version=0 quiet=0\n",
+       ""},
+      {"detailed help",
+       {"--detailed-help"},
+       0,
+       "result=0\nhelp=0 full=0 detailed=1 version=0 quiet=0\n",
+       ""},
+      {"version", {"-V"}, 0, "result=0\nhelp=0 full=0 detailed=0 version=1 quiet=0\n", ""},
+      {"an error is returned",
+       {"--bogus"},
+       1,
+       "result=1\n",
+       "prog: unrecognized option '--bogus'\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
+}  // namespace
