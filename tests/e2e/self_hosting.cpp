@@ -14,8 +14,8 @@ namespace {
 // files before they are compared: the lines strictly between the line
 // `from_line` and the next line `to_line`. Drop a region when the hook that
 // fills it lands; move `source_reach_end` down when a source section lands.
-// The check is complete when both lists are empty and `source_reach_end` is
-// null (whole files).
+// The check is complete when both lists are empty and `source_reach_end` and
+// `source_tail_begin` are null (whole files).
 struct Pending {
   const char *from_line;
   const char *to_line;
@@ -37,6 +37,9 @@ const char *const source_reach_end =
     "}\n"
     "\n"
     "\n";
+// The source is also compared from this text to its end: the string parser,
+// generated already, closes the file. Null once the whole file is compared.
+const char *const source_tail_begin = "static unsigned int\ncmdline_parser_create_argv";
 // -----------------------------------------------------------------------------
 
 std::vector<std::string> lines_of(const std::string &text) {
@@ -84,6 +87,17 @@ std::string reached_part(const std::string &text, const char *end, const std::st
   return text.substr(0, at + std::string(end).size());
 }
 
+// `text` from the first `begin` to its end, or nothing when `begin` is null.
+std::string tail_part(const std::string &text, const char *begin, const std::string &what) {
+  if (!begin) return "";
+  std::string::size_type at = text.find(begin);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << what << ": the generated closing sections are missing";
+    return text;
+  }
+  return text.substr(at);
+}
+
 // The command line recorded in the banner of `source`: its fourth line,
 // after the two blanks.
 std::string banner_command(const std::string &source) {
@@ -122,6 +136,8 @@ TEST(SelfHosting, OwnParserIsTheToolsOwnOutput) {
             without_pending(
                 reached_part(e2e::read_file(src + "cmdline.c"), source_reach_end, "src/cmdline.c"),
                 source_pending, "src/cmdline.c"));
+  EXPECT_EQ(tail_part(out.source, source_tail_begin, "generated source"),
+            tail_part(e2e::read_file(src + "cmdline.c"), source_tail_begin, "src/cmdline.c"));
 }
 
 }  // namespace
