@@ -26,17 +26,13 @@ const std::vector<Pending> header_pending = {};
 const std::vector<Pending> source_pending = {};
 
 // The source is compared up to and including this text: the end of the
-// public required check and the empty line of the embedded getopt's place,
-// the last section generated so far.
+// parsing function, the last section generated so far.
 const char *const source_reach_end =
-    "cmdline_parser_required (struct varnok_args_info *args_info, const char *prog_name)\n"
-    "{\n"
-    "  FIX_UNUSED (args_info);\n"
-    "  FIX_UNUSED (prog_name);\n"
-    "  return EXIT_SUCCESS;\n"
-    "}\n"
-    "\n"
-    "\n";
+    "failure:\n"
+    "  \n"
+    "  cmdline_parser_release (&local_args_info);\n"
+    "  return (EXIT_FAILURE);\n"
+    "}\n";
 // -----------------------------------------------------------------------------
 
 std::vector<std::string> lines_of(const std::string &text) {
