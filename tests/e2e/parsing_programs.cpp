@@ -628,4 +628,34 @@ TEST(ParsingPrograms, EmbeddedGetopt) {
   e2e::check_program(program, rows);
 }
 
+// Descriptions whose parsers would carry unused pieces if the generator left
+// them in: each source compiles alone without a warning.
+TEST(ParsingPrograms, NothingUnusedIsGenerated) {
+  struct Case {
+    const char *name;
+    const char *description;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {"repeated_counter", "option \"v\" v \"more\" multiple default=\"1\" optional\n", {}},
+      {"one_named_mode",
+       "defmode \"a\"\ndefmode \"b\"\nmodeoption \"x\" x \"x\" mode=\"a\" optional\n",
+       {}},
+      {"help_names_of_own",
+       "option \"full-help\" - \"mine\" optional\noption \"detailed-help\" D \"mine too\" "
+       "details=\"d\" optional\n",
+       {}},
+      {"help_branches_only", "option \"q\" q \"quiet\" details=\"d\" hidden optional\n", {}},
+      {"no_options", "", {}},
+      {"no_options_unnamed", "", {"--unamed-opts", "--include-getopt"}},
+      {"question_mark_embedded", "option \"what\" ? \"ask\" optional\n", {"--include-getopt"}},
+  };
+  for (const Case &c : cases) {
+    const e2e::Program program = {std::string("unused_") + c.name,
+                                  std::string("package \"p\"\nversion \"1\"\n") + c.description,
+                                  c.flags, "", true};
+    e2e::check_program(program, {});
+  }
+}
+
 }  // namespace
