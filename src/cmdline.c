@@ -1224,6 +1224,7 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   char *cmdline, *p;
   size_t n = 0, j;
   int i;
+  int last;
 
   if (prog_name) {
     cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
@@ -1241,31 +1242,36 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   while (p && (*p == ' ' || *p == '\t'))
     ++p;
 
-  while (p && strlen(p))
+  /* a word runs to the next blank or tab; quotes and backslashes are
+     ordinary characters */
+  while (p && *p)
     {
       j = strcspn(p, " \t");
+      last = (p[j] == '\0');
+      p[j] = '\0';
+
+      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+      cmd_line_list_tmp->next = cmd_line_list;
+      cmd_line_list = cmd_line_list_tmp;
+      cmd_line_list->string_arg = varnok_strdup (p);
       ++n;
-      if (j && j < strlen(p))
-        {
-          p[j] = '\0';
 
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = varnok_strdup (p);
+      if (last)
+        break;
+      p += (j+1);
+      p += strspn(p, " \t");
+    }
 
-          p += (j+1);
-          p += strspn(p, " \t");
-        }
-      else
-        {
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = varnok_strdup (p);
+  /* no program name and no word: the package name stands as the
+     program name */
+  if (n == 0)
+    {
+      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+      cmd_line_list_tmp->next = cmd_line_list;
+      cmd_line_list = cmd_line_list_tmp;
+      cmd_line_list->string_arg = varnok_strdup (CMDLINE_PARSER_PACKAGE);
 
-          break;
-        }
+      ++n;
     }
 
   *argv_ptr = (char **) malloc((n + 1) * sizeof(char *));

@@ -19,7 +19,7 @@ TEST(GeneratedPrograms, PlainSourceIsATranslationUnit) {
   e2e::Program program = {"plain_opening", plain, {}, "", true};
   e2e::check_program(program, {});
   program.name = "plain_opening_variants";
-  program.flags = {"--unamed-opts"};
+  program.flags = {"--include-getopt", "--conf-parser", "--string-parser", "--unamed-opts"};
   e2e::check_program(program, {});
 }
 

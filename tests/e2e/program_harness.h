@@ -56,6 +56,11 @@ inline const std::vector<CompilerMode> &compiler_modes() {
   return modes;
 }
 
+// The start of a main that includes the generated source, so that it can
+// reach the file's static functions. (The parsing function, which a stub once
+// stood in for, is generated now.)
+const char *const parsing_stub = "#include \"cmdline.c\"\n";
+
 // A C main that parses its command line with the generated parser and
 // returns its result; it prints nothing itself.
 const char *const main_calling_parser =

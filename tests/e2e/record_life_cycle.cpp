@@ -232,6 +232,14 @@ int main(int argc, char **argv) {
     a.many_arg = strings2("x", "y");
     a.many_orig = strings2("x", "y");
     a.reps_given = 2;
+    a.int_given = 1;
+    a.int_orig = varnok_strdup("-4");
+    a.color_given = 1;
+    a.color_orig = varnok_strdup("dark");
+    a.off_given = 1;
+    a.nums_given = 2;
+    a.nums_arg = (int *) malloc(2 * sizeof(int));
+    a.nums_orig = strings2("1", "0x2");
     result = cmdline_parser_dump(stdout, &a);
   } else if (!strcmp(argv[1], "refuse")) {
     a.int_given = 1;
@@ -316,7 +324,8 @@ TEST(RecordLifeCycle, KindsInitSaveResetAndFree) {
           {"dump",
            {"dump"},
            0,
-           "str='say \"hi\"'\non\npick=\"al\" # alpha\nmany=\"x\"\nmany=\"y\"\nreps\nreps\n"
+           "str='say \"hi\"'\nint=\"-4\"\ncolor=\"dark\" # dark-red\non\noff\npick=\"al\" # alpha\n"
+           "many=\"x\"\nmany=\"y\"\nnums=\"1\"\nnums=\"0x2\"\nreps\nreps\n"
            "result 0\n",
            ""},
           {"both quotes", {"refuse", "a\"b'c"}, 0, "pick=\"say\"\nresult 1\n", refusal},

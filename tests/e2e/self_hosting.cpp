@@ -14,8 +14,8 @@ namespace {
 // files before they are compared: the lines strictly between the line
 // `from_line` and the next line `to_line`. Drop a region when the hook that
 // fills it lands; move `source_reach_end` down when a source section lands.
-// The check is complete when both lists are empty and `source_reach_end` is
-// null (whole files).
+// The check is complete when both lists are empty and `source_reach_end` and
+// `source_tail_begin` are null (whole files).
 struct Pending {
   const char *from_line;
   const char *to_line;
@@ -25,14 +25,9 @@ const std::vector<Pending> header_pending = {};
 
 const std::vector<Pending> source_pending = {};
 
-// The source is compared up to and including this text: the end of the
-// parsing function, the last section generated so far.
-const char *const source_reach_end =
-    "failure:\n"
-    "  \n"
-    "  cmdline_parser_release (&local_args_info);\n"
-    "  return (EXIT_FAILURE);\n"
-    "}\n";
+// Every section is generated: the files are compared whole.
+const char *const source_reach_end = nullptr;
+const char *const source_tail_begin = nullptr;
 // -----------------------------------------------------------------------------
 
 std::vector<std::string> lines_of(const std::string &text) {
@@ -80,6 +75,17 @@ std::string reached_part(const std::string &text, const char *end, const std::st
   return text.substr(0, at + std::string(end).size());
 }
 
+// `text` from the first `begin` to its end, or nothing when `begin` is null.
+std::string tail_part(const std::string &text, const char *begin, const std::string &what) {
+  if (!begin) return "";
+  std::string::size_type at = text.find(begin);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << what << ": the generated closing sections are missing";
+    return text;
+  }
+  return text.substr(at);
+}
+
 // The command line recorded in the banner of `source`: its fourth line,
 // after the two blanks.
 std::string banner_command(const std::string &source) {
@@ -118,6 +124,8 @@ TEST(SelfHosting, OwnParserIsTheToolsOwnOutput) {
             without_pending(
                 reached_part(e2e::read_file(src + "cmdline.c"), source_reach_end, "src/cmdline.c"),
                 source_pending, "src/cmdline.c"));
+  EXPECT_EQ(tail_part(out.source, source_tail_begin, "generated source"),
+            tail_part(e2e::read_file(src + "cmdline.c"), source_tail_begin, "src/cmdline.c"));
 }
 
 }  // namespace

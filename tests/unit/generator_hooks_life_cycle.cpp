@@ -174,3 +174,23 @@ option "times" - "T" multiple optional)");
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumericDefaults, MostNegativeValuesStaySigned) {
+  const struct {
+    const char *text, *expected;
+  } cases[] = {
+      {"-9223372036854775808", "(-9223372036854775807 - 1)"},
+      {"-2147483648", "(-2147483647 - 1)"},
+      {"-9223372036854775807", "-9223372036854775807"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"-5", "-5"},
+      {"-0", "-0"},
+      {"-0x8000000000000000", "-0x8000000000000000"},
+      {"1.5", "1.5"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c_number_text(c.text), c.expected) << c.text;
+}
+
+}  // namespace
