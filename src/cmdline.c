@@ -628,6 +628,8 @@ int update_arg(void *field, char **orig_field,
   int found;
   char **string_field;
   FIX_UNUSED (field);
+  FIX_UNUSED (stop_char);
+  FIX_UNUSED (val);
 
   stop_char = 0;
   found = 0;
@@ -672,8 +674,6 @@ int update_arg(void *field, char **orig_field,
     break;
   };
 
-  FIX_UNUSED (stop_char);
-
   /* store the original value */
   switch(arg_type) {
   case ARG_NO:
@@ -700,7 +700,6 @@ cmdline_parser_internal (
                         struct cmdline_parser_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */
-
   int error_occurred = 0;
   struct varnok_args_info local_args_info;
   
@@ -715,7 +714,9 @@ cmdline_parser_internal (
   initialize = params->initialize;
   check_required = params->check_required;
   check_ambiguity = params->check_ambiguity;
+  FIX_UNUSED (override);
   FIX_UNUSED (check_required);
+  FIX_UNUSED (check_ambiguity);
 
   if (initialize)
     cmdline_parser_init (args_info);

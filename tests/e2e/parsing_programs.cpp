@@ -148,6 +148,21 @@ TEST(ParsingPrograms, EveryType) {
   e2e::check_program(program, rows);
 }
 
+// With long long support the long long kind converts to its own type.
+TEST(ParsingPrograms, LongLongSupport) {
+  e2e::Program program = {"types_long_long", types_vnk, {}, printing_main(types_print)};
+  program.cflags = "-DHAVE_LONG_LONG";
+  const std::vector<e2e::Row> rows = {
+      {"in range", {"--llong", "-123"}, 0, "result=0\nllong=-123\nflag=0\n", ""},
+      {"overflow",
+       {"--llong", "99999999999999999999"},
+       1,
+       "",
+       "prog: invalid numeric value: 99999999999999999999\n"},
+  };
+  e2e::check_program(program, rows);
+}
+
 const char *const multiple_vnk = R"(package "multi"
 version "1.0"
 option "num" n "numbers" int multiple(2-3) optional
@@ -574,6 +589,73 @@ TEST(ParsingPrograms, HelpAndVersionNotHandled) {
        "prog: unrecognized option '--bogus'\n"},
   };
   e2e::check_program(program, rows);
+}
+
+// The same through the embedded getopt_long, whose messages are its own.
+TEST(ParsingPrograms, EmbeddedGetopt) {
+  const e2e::Program program = {"twice_embedded",
+                                twice_vnk,
+                                {"--unamed-opts", "--no-handle-error", "--include-getopt"},
+                                two_parse_main(twice_print)};
+  const std::string none = " must=0 flag=0 what=0 list= inputs=\n";
+  const std::vector<e2e::Row> rows = {
+      {"values, repeats and unnamed arguments",
+       {"10001", "a", "-n", "x", "-l1,2", "+", "-n", "y", "-l", "3", "--", "-c"},
+       0,
+       "first=0\nsecond=0\nname=y/2 count=0/0 must=0 flag=0 what=0 list=1,2,3, inputs=-c,\n",
+       ""},
+      {"the letter ? after an error",
+       {"00001", "-z", "+", "-?"},
+       0,
+       "first=1\nsecond=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "prog: invalid option -- z\n"},
+      {"an unknown long option is no ?",
+       {"00001", "--bogus"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: unrecognized option `--bogus'\n"},
+      {"an argument to the ? option",
+       {"00001", "--what=1"},
+       0,
+       "first=1\nname=-/0 count=0/0" + none,
+       "prog: option `--what' doesn't allow an argument\n"},
+      {"print_errors off",
+       {"00000", "+", "-z"},
+       0,
+       "first=0\nsecond=1\nname=-/0 count=0/0" + none,
+       ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+// Descriptions whose parsers would carry unused pieces if the generator left
+// them in: each source compiles alone without a warning.
+TEST(ParsingPrograms, NothingUnusedIsGenerated) {
+  struct Case {
+    const char *name;
+    const char *description;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {"repeated_counter", "option \"v\" v \"more\" multiple default=\"1\" optional\n", {}},
+      {"one_named_mode",
+       "defmode \"a\"\ndefmode \"b\"\nmodeoption \"x\" x \"x\" mode=\"a\" optional\n",
+       {}},
+      {"help_names_of_own",
+       "option \"full-help\" - \"mine\" optional\noption \"detailed-help\" D \"mine too\" "
+       "details=\"d\" optional\n",
+       {}},
+      {"help_branches_only", "option \"q\" q \"quiet\" details=\"d\" hidden optional\n", {}},
+      {"no_options", "", {}},
+      {"no_options_unnamed", "", {"--unamed-opts", "--include-getopt"}},
+      {"question_mark_embedded", "option \"what\" ? \"ask\" optional\n", {"--include-getopt"}},
+  };
+  for (const Case &c : cases) {
+    const e2e::Program program = {std::string("unused_") + c.name,
+                                  std::string("package \"p\"\nversion \"1\"\n") + c.description,
+                                  c.flags, "", true};
+    e2e::check_program(program, {});
+  }
 }
 
 }  // namespace

@@ -25,21 +25,9 @@ const std::vector<Pending> header_pending = {};
 
 const std::vector<Pending> source_pending = {};
 
-// The source is compared up to and including this text: the end of the
-// public required check and the empty line of the embedded getopt's place,
-// the last section generated so far.
-const char *const source_reach_end =
-    "cmdline_parser_required (struct varnok_args_info *args_info, const char *prog_name)\n"
-    "{\n"
-    "  FIX_UNUSED (args_info);\n"
-    "  FIX_UNUSED (prog_name);\n"
-    "  return EXIT_SUCCESS;\n"
-    "}\n"
-    "\n"
-    "\n";
-// The source is also compared from this text to its end: the string parser,
-// generated already, closes the file. Null once the whole file is compared.
-const char *const source_tail_begin = "static unsigned int\ncmdline_parser_create_argv";
+// Every section is generated: the files are compared whole.
+const char *const source_reach_end = nullptr;
+const char *const source_tail_begin = nullptr;
 // -----------------------------------------------------------------------------
 
 std::vector<std::string> lines_of(const std::string &text) {
