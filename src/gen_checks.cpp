@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <unordered_map>
 
 #include "generator.h"
 #include "generator_utils.h"
@@ -26,11 +28,21 @@ std::string option_descr(const varnok_option *opt) {
   return res;
 }
 
-// The counter stem of the option named `long_name`.
-std::string dependency_stem(const char *long_name) {
+// Long name -> counter stem of the first option of that name, gathered in
+// one pass over the option list.
+typedef std::unordered_map<std::string, const char *> stem_table;
+
+stem_table dependency_stems() {
+  stem_table stems;
   for (const varnok_option *o : varnok_options)
-    if (o->long_opt && o->var_arg && std::string(o->long_opt) == long_name) return o->var_arg;
-  return canonize_name(long_name);
+    if (o->long_opt && o->var_arg) stems.emplace(o->long_opt, o->var_arg);
+  return stems;
+}
+
+// The counter stem of the option named `long_name`.
+std::string dependency_stem(const stem_table &stems, const char *long_name) {
+  const auto found = stems.find(long_name);
+  return found != stems.end() ? std::string(found->second) : canonize_name(long_name);
 }
 
 }  // namespace
@@ -106,12 +118,13 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
                                                         unsigned int indentation) {
   dependant_option_gen_class dependant;
   dependant.set_package_var_name("prog_name");
+  const stem_table stems = dependency_stems();
   for (const varnok_option *opt : varnok_options) {
     if (!opt->dependon) continue;
     stream << std::string(indentation, ' ');
     dependant.set_option_descr(c_format_body(option_descr(opt)));
     dependant.set_option_var_name(opt->var_arg);
-    dependant.set_dep_option(dependency_stem(opt->dependon));
+    dependant.set_dep_option(dependency_stem(stems, opt->dependon));
     dependant.set_dep_option_descr(c_format_body(opt->dependon));
     dependant.generate_dependant_option(stream, indentation);
     stream << "\n";

@@ -120,7 +120,11 @@ void update_count_line(const char *text) {
   }
 }
 
-void buffer(const char *text, size_t len) { buff.write(text, static_cast<std::streamsize>(len)); }
+// A string stream goes bad only when it cannot grow.
+void buffer(const char *text, size_t len) {
+  buff.write(text, static_cast<std::streamsize>(len));
+  if (buff.bad()) throw std::bad_alloc();
+}
 
 char *flush_buffer() {
   std::string s = buff.str();
@@ -453,6 +457,7 @@ void varnok_scan_memory(const char *data, size_t len) {
 void varnok_reader_reset(void) {
   states.clear();
   buff.str(std::string());
+  buff.clear();
   inbuf.clear();
   inbuf.shrink_to_fit();
   inpos = 0;
