@@ -135,17 +135,17 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
       std::for_each(second->second.begin(), second->second.end(),
                     pair_print_f(given2, options2, ", "));
       check.set_mode1_name(canonize_name(first->first));
-      check.set_mode1_given_fields(given1.str());
-      check.set_mode1_options(options1.str());
+      check.set_mode1_given_fields(stream_text(given1));
+      check.set_mode1_options(stream_text(options1));
       check.set_mode2_name(canonize_name(second->first));
-      check.set_mode2_given_fields(given2.str());
-      check.set_mode2_options(options2.str());
+      check.set_mode2_given_fields(stream_text(given2));
+      check.set_mode2_options(stream_text(options2));
       check.generate_check_modes(body, indentation);
     }
   }
   // Whole lines: an empty line, then the blocks; the blanks that the last
   // block leaves after its final line break are dropped.
-  std::string text = body.str();
+  std::string text = stream_text(body);
   text.erase(text.size() - indentation);
   stream << "\n" << std::string(indentation, ' ') << text;
 }

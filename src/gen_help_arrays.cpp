@@ -31,16 +31,14 @@ bool differs(const char *current, const char *name) {
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned int indent) {
-  std::unique_ptr<OptionHelpList> list(generate_help_option_list(true, true));
-  print_entries(stream, indent, *list);
+  print_entries(stream, indent, fullest_help_list());
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
                                                            unsigned int indent) {
   std::unique_ptr<OptionHelpList> list(generate_help_option_list(true, false));
   if (c_source_gen_class::has_details) {
-    std::unique_ptr<OptionHelpList> full(generate_help_option_list(true, true));
-    generate_help_option_print_from_lists(stream, indent, full.get(), list.get(),
+    generate_help_option_print_from_lists(stream, indent, &fullest_help_list(), list.get(),
                                           std::string(args_info_name) + "_full_help",
                                           std::string(args_info_name) + "_detailed_help");
   } else {
@@ -51,9 +49,8 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned int indent) {
   std::unique_ptr<OptionHelpList> list(generate_help_option_list(false, false));
   if (c_source_gen_class::has_hidden || c_source_gen_class::has_details) {
-    std::unique_ptr<OptionHelpList> full(generate_help_option_list(true, true));
     const char *source = c_source_gen_class::has_details ? "_detailed_help" : "_full_help";
-    generate_help_option_print_from_lists(stream, indent, full.get(), list.get(),
+    generate_help_option_print_from_lists(stream, indent, &fullest_help_list(), list.get(),
                                           std::string(args_info_name) + "_help",
                                           std::string(args_info_name) + source);
   } else {

@@ -2,9 +2,11 @@
 // reset functions, and the frame of the option-parsing function: temporary
 // lists of repeatable options, their transfer into the record, the long-option
 // table.
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "generator.h"
 #include "generator_utils.h"
@@ -116,13 +118,18 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   reset_group.set_args_info(args_info_name);
   clear_given_gen_class clear_given;
   clear_given.set_arg_struct("args_info");
+  // The members of every group, in list order, gathered in one pass.
+  std::map<std::string, std::vector<const varnok_option *>> members;
+  for (const varnok_option *opt : varnok_options)
+    if (opt->group_value) members[opt->group_value].push_back(opt);
   for (const auto &group : varnok_groups) {
+    const auto found = members.find(group.first);
+    if (found == members.end()) continue;
     std::ostringstream body;
     // The function is called only when a member that is not repeatable is
     // given; a group of repeatable members only gets none.
     bool called = false;
-    for (const varnok_option *opt : varnok_options) {
-      if (!opt->group_value || group.first != opt->group_value) continue;
+    for (const varnok_option *opt : found->second) {
       if (!opt->multiple) called = true;
       // The values go before the counter that tells how many there are.
       free_option(opt, body, 0);

@@ -72,9 +72,10 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   release << parser << "_free (&local_args_info);\n";
   std::ostringstream lists;
   generate_list_free(lists, 0);
-  if (!lists.str().empty()) release << lists.str() << "\n";
+  const std::string list_text = stream_text(lists);
+  if (!list_text.empty()) release << list_text << "\n";
   release << "return 0;";
-  const std::string early_return = release.str();
+  const std::string early_return = stream_text(release);
 
   c_source_gen_class::set_handle_question_mark(true);
   for (const varnok_option *opt : varnok_options) {

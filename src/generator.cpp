@@ -270,8 +270,17 @@ int CmdlineParserCreator::generate_source(staged_file &file) {
   c_source_gen_class::set_getopt_string(generate_getopt_string());
 
   if (!file.open()) return 1;
+  share_fullest_help = true;
   generate_c_source(file.stream(), 0);
+  share_fullest_help = false;
+  fullest_help.reset();
   return file.close() ? 0 : 1;
+}
+
+OptionHelpList &CmdlineParserCreator::fullest_help_list() {
+  if (!share_fullest_help || !fullest_help)
+    fullest_help.reset(generate_help_option_list(true, true));
+  return *fullest_help;
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

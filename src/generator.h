@@ -11,6 +11,7 @@
 #define VARNOK_GENERATOR_H
 
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -47,6 +48,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool string_parser;
   bool gen_varnok_version;
   bool gen_strdup;
+  // While the source file is written, the help entries with hidden options
+  // and details, which the three help-array hooks share.
+  bool share_fullest_help = false;
+  std::unique_ptr<OptionHelpList> fullest_help;
 
  public:
   CmdlineParserCreator(const char *function_name, const char *struct_name,
@@ -113,6 +118,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // The help entries; the caller deletes the list.
   OptionHelpList *generate_help_option_list(bool generate_hidden = false,
                                             bool generate_details = false);
+
+  // generate_help_option_list(true, true), built once while the source file
+  // is written and afresh on every other call.
+  OptionHelpList &fullest_help_list();
 
   // Writes the assignments that fill `target_array` from the entries it
   // shares with `source_array`, and sets help_string_num.

@@ -4,6 +4,7 @@
 #ifndef VARNOK_GENERATOR_UTILS_H
 #define VARNOK_GENERATOR_UTILS_H
 
+#include <sstream>
 #include <string>
 
 // Reports an internal consistency failure of the generator at `file`:`line`
@@ -50,6 +51,10 @@ std::string c_comment_text(const std::string &text);
 // long or long long) is written "(-N - 1)", since N + 1 alone would be an
 // unsigned or too large constant.
 std::string c_number_text(const std::string &text);
+
+// The text of a string stream; throws std::bad_alloc when the stream failed
+// (a string stream swallows a failed allocation and only sets its state).
+std::string stream_text(const std::ostringstream &s);
 
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);

@@ -234,6 +234,14 @@ TEST(WordSections, ConfigurationFiles) {
                 {{"main.conf", "include .\n"}},
                 {},
                 "pkg: Error reading configuration file '.'\n"},
+               {"a zero byte ends the line's text",
+                {{"main.conf", std::string("name a\0b c\nx 1\n", 15)}},
+                {"--name=a", "-x1"},
+                ""},
+               {"a file of zero bytes without line ends",
+                {{"main.conf", "include /dev/zero\n"}},
+                {},
+                "pkg:/dev/zero:1: Line too long in configuration file\n"},
            });
 }
 
