@@ -125,27 +125,27 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   if (varnok_modes.size() < 2 || table.size() < 2) return;
 
   check_modes_gen_class check;
-  std::ostringstream body;
+  text_stream body;
   for (auto first = table.begin(); first != table.end(); ++first) {
     auto second = first;
     for (++second; second != table.end(); ++second) {
-      std::ostringstream given1, options1, given2, options2;
+      text_stream given1, options1, given2, options2;
       std::for_each(first->second.begin(), first->second.end(),
                     pair_print_f(given1, options1, ", "));
       std::for_each(second->second.begin(), second->second.end(),
                     pair_print_f(given2, options2, ", "));
       check.set_mode1_name(canonize_name(first->first));
-      check.set_mode1_given_fields(stream_text(given1));
-      check.set_mode1_options(stream_text(options1));
+      check.set_mode1_given_fields(given1.str());
+      check.set_mode1_options(options1.str());
       check.set_mode2_name(canonize_name(second->first));
-      check.set_mode2_given_fields(stream_text(given2));
-      check.set_mode2_options(stream_text(options2));
+      check.set_mode2_given_fields(given2.str());
+      check.set_mode2_options(options2.str());
       check.generate_check_modes(body, indentation);
     }
   }
   // Whole lines: an empty line, then the blocks; the blanks that the last
   // block leaves after its final line break are dropped.
-  std::string text = stream_text(body);
+  std::string text = body.str();
   text.erase(text.size() - indentation);
   stream << "\n" << std::string(indentation, ' ') << text;
 }

@@ -68,14 +68,13 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
 
   // What ends a help or version option printed as an ordinary option: the
   // local record and the temporary lists are released before returning.
-  std::ostringstream release;
+  text_stream release;
   release << parser << "_free (&local_args_info);\n";
-  std::ostringstream lists;
+  text_stream lists;
   generate_list_free(lists, 0);
-  const std::string list_text = stream_text(lists);
-  if (!list_text.empty()) release << list_text << "\n";
+  if (!lists.str().empty()) release << lists.str() << "\n";
   release << "return 0;";
-  const std::string early_return = stream_text(release);
+  const std::string early_return = release.str();
 
   c_source_gen_class::set_handle_question_mark(true);
   for (const varnok_option *opt : varnok_options) {

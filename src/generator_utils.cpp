@@ -165,11 +165,6 @@ std::string c_number_text(const std::string &text) {
   return text;
 }
 
-std::string stream_text(const std::ostringstream &s) {
-  if (!s) throw std::bad_alloc();
-  return s.str();
-}
-
 bool is_c_identifier(const std::string &s) {
   // C keywords, and those of C++ since the header is meant for both.
   static const std::set<std::string> keywords = {

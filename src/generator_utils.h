@@ -52,15 +52,19 @@ std::string c_comment_text(const std::string &text);
 // unsigned or too large constant.
 std::string c_number_text(const std::string &text);
 
-// The text of a string stream; throws std::bad_alloc when the stream failed
-// (a string stream swallows a failed allocation and only sets its state).
-std::string stream_text(const std::ostringstream &s);
-
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);
 
 // `s` made into an identifier: every character other than a letter, digit
 // or '_' becomes '_', and a leading digit gets a '_' in front.
 std::string to_c_identifier(const std::string &s);
+
+// A string stream for assembling generated text. A plain string stream turns
+// an exhausted memory into a failed state and silently drops the rest of the
+// text; this one lets the exception through to the driver's report.
+class text_stream : public std::ostringstream {
+ public:
+  text_stream() { exceptions(std::ios::badbit); }
+};
 
 #endif

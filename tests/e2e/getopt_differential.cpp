@@ -3,7 +3,7 @@
 // every result compared. Then the messages of the embedded one.
 #include <sstream>
 
-#include "e2e_util.h"
+#include "e2e/program_harness.h"
 #include "skels/custom_getopt_gen.h"
 
 namespace {
@@ -14,14 +14,6 @@ struct Builds {
   std::vector<std::string> embedded_bins;  // on the embedded one, one per compiler mode
   bool ok = false;
 };
-
-std::string sanitizer_flags() {
-#ifdef VARNOK_SANITIZE_GENERATED
-  return " -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined";
-#else
-  return "";
-#endif
-}
 
 // Builds the harness once on the C library's getopt_long and once per
 // compiler mode on the embedded text, warnings being errors.
@@ -35,16 +27,7 @@ const Builds &builds() {
     custom_getopt_gen_gen_class().generate_custom_getopt_gen(text, 0);
     e2e::write_file(r.dir + "/custom_getopt.c", text.str());
     const std::string harness = e2e::sh_quote(e2e::fixture("getopt/harness.c"));
-    const std::string warn = " -Wall -Wextra -Werror" + sanitizer_flags();
-    struct Mode {
-      std::string name, compiler;
-    };
-    const std::vector<Mode> modes = {
-        {"c89", "gcc -std=c89 -x c"},
-        {"c99", "gcc -std=c99 -x c"},
-        {"c11", "clang -std=c11 -x c"},
-        {"cxx", std::string(VARNOK_CXX) + " -x c++"},
-    };
+    const std::string warn = " -Wall -Wextra -Werror";
     r.ok = true;
     auto build = [&](const std::string &cmd) {
       e2e::Result res = e2e::run_shell(cmd, "", r.dir);
@@ -57,8 +40,10 @@ const Builds &builds() {
     };
     build("gcc -std=gnu99" + warn + " -o system " + harness);
     r.system_bin = r.dir + "/system";
-    for (const Mode &m : modes) {
-      build(m.compiler + warn + " -DEMBEDDED_GETOPT -I. -o embedded_" + m.name + " " + harness);
+    // Every mode of the generated programs, the sanitized one included.
+    for (const e2e::CompilerMode &m : e2e::compiler_modes()) {
+      build(std::string(m.command) + warn + " -DEMBEDDED_GETOPT -I. -o embedded_" + m.name + " " +
+            harness);
       r.embedded_bins.push_back(r.dir + "/embedded_" + m.name);
     }
     return r;

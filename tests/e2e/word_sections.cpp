@@ -6,17 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_util.h"
+#include "e2e/program_harness.h"
 
 namespace {
-
-std::string sanitizer_flags() {
-#ifdef VARNOK_SANITIZE_GENERATED
-  return " -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined";
-#else
-  return "";
-#endif
-}
 
 // A directory name of this test's own: ctest runs the tests side by side.
 std::string test_dir_name(const std::string &what) {
@@ -78,11 +70,18 @@ const Stub &stub() {
   return s;
 }
 
-// The stub in C99, with the sanitizers when the tool has them; `flags` adds
-// to the compiler's options. Empty when the build failed.
+// The compiler mode of the generated programs that runs with the sanitizers.
+const e2e::CompilerMode &sanitized_mode() {
+  for (const e2e::CompilerMode &m : e2e::compiler_modes())
+    if (m.sanitized) return m;
+  return e2e::compiler_modes().front();
+}
+
+// The stub built in the sanitized mode; `flags` adds to the compiler's
+// options. Empty when the build failed.
 std::string stub_bin(const std::string &name, const std::string &flags = "") {
   const Stub &s = stub();
-  if (!s.ok || !s.build("gcc -std=c99", sanitizer_flags() + flags, name)) return "";
+  if (!s.ok || !s.build(sanitized_mode().command, flags, name)) return "";
   return s.dir + "/" + name;
 }
 
@@ -126,9 +125,8 @@ void run_file_cases(const std::string &bin, const std::vector<FileCase> &cases) 
 TEST(WordSections, EveryCompilerModeTakesTheText) {
   const Stub &s = stub();
   ASSERT_TRUE(s.ok);
-  EXPECT_TRUE(s.build("gcc -std=c89 -x c", "", "stub_c89"));
-  EXPECT_TRUE(s.build("clang -std=c11 -x c", "", "stub_c11"));
-  EXPECT_TRUE(s.build(std::string(VARNOK_CXX) + " -x c++", "", "stub_cxx"));
+  for (const e2e::CompilerMode &m : e2e::compiler_modes())
+    EXPECT_TRUE(s.build(m.command, "", std::string("stub_") + m.name)) << m.name;
 }
 
 TEST(WordSections, ConfigurationLines) {
