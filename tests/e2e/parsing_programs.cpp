@@ -67,6 +67,7 @@ TEST(ParsingPrograms, EveryType) {
   const std::string numeric = "prog: invalid numeric value: ";
   const std::vector<e2e::Row> rows = {
       {"nothing", {}, 0, "result=0\nflag=0\n", ""},
+      {"other arguments are ignored", {"a", "-F", "--", "-b"}, 0, "result=0\nflag=1\n", ""},
       {"octal and hex",
        {"-i", "010", "-s", "0x1f"},
        0,
