@@ -67,6 +67,7 @@ TEST(ParsingPrograms, EveryType) {
   const std::string numeric = "prog: invalid numeric value: ";
   const std::vector<e2e::Row> rows = {
       {"nothing", {}, 0, "result=0\nflag=0\n", ""},
+      {"other arguments are ignored", {"a", "-F", "--", "-b"}, 0, "result=0\nflag=1\n", ""},
       {"octal and hex",
        {"-i", "010", "-s", "0x1f"},
        0,
@@ -653,6 +654,25 @@ TEST(ParsingPrograms, ProgramNameAmongArguments) {
       "  return 0;\n"
       "}\n"};
   e2e::check_program(program, {{"one of two skipped", {"x"}, 0, "2: x prog\n", ""}});
+}
+
+// Options that only share a name with the help options are ordinary: they
+// are counted, and nothing prints a help that does not exist.
+TEST(ParsingPrograms, OwnOptionsOfHelpNames) {
+  const e2e::Program program = {
+      "help_names",
+      "package \"names\"\nversion \"1\"\n"
+      "option \"full-help\" F \"mine\" optional\n"
+      "option \"detailed-help\" - \"mine too\" optional\n"
+      "option \"secret\" - \"hidden\" hidden optional\n",
+      {},
+      printing_main("  printf(\"full=%u detailed=%u\\n\", a.full_help_given, "
+                    "a.detailed_help_given);\n")};
+  const std::vector<e2e::Row> rows = {
+      {"by letter", {"-F"}, 0, "result=0\nfull=1 detailed=0\n", ""},
+      {"by name", {"--full-help", "--detailed-help"}, 0, "result=0\nfull=1 detailed=1\n", ""},
+  };
+  e2e::check_program(program, rows);
 }
 
 // The same through the embedded getopt_long, whose messages are its own.

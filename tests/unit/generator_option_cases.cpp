@@ -264,4 +264,24 @@ TEST_F(GeneratorOptionCases, UpdateArgLeftOutWhenUnused) {
   }
 }
 
+// The parsing function's own '?' branch goes when an option takes the
+// letter; a silent first call then sets optopt for that option's test.
+TEST_F(GeneratorOptionCases, QuestionMarkInTheParsingFunction) {
+  const std::string own_case = "        case '?':\t/* Invalid option.  */\n";
+  const std::string probe = "    (void) getopt_long (2, probe_argv, \"\", 0, 0);\n";
+  ASSERT_TRUE(read_model(basic));
+  std::string text = GeneratorProbe().source_text();
+  EXPECT_NE(text.find(own_case), std::string::npos);
+  EXPECT_EQ(text.find(probe), std::string::npos);
+
+  reset_generator_test_state();
+  ASSERT_TRUE(read_model("option \"what\" ? \"ask\" optional\n"));
+  text = GeneratorProbe().source_text();
+  EXPECT_EQ(text.find(own_case), std::string::npos);
+  const size_t at = text.find(probe);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(at, text.find("  while (1)\n"));
+  EXPECT_LT(text.find("  optopt = '?';\n"), at);
+}
+
 }  // namespace
