@@ -43,6 +43,7 @@ option "str" S "a string" string optional
 option "flag" F "a flag" flag off
 option "colour" c "a colour" enum values="red","green","grey" optional
 option "word" w "a word" string values="alpha","beta","ab","abc" optional
+option "pick" p "a pick" string values="one","two" argoptional optional
 )";
 
 const char *const types_print =
@@ -56,7 +57,8 @@ const char *const types_print =
     "  if (a.str_given) printf(\"str=%s\\n\", a.str_arg);\n"
     "  printf(\"flag=%d\\n\", a.flag_flag);\n"
     "  if (a.colour_given) printf(\"colour=%d (%s)\\n\", (int) a.colour_arg, a.colour_orig);\n"
-    "  if (a.word_given) printf(\"word=%s (%s)\\n\", a.word_arg, a.word_orig);\n";
+    "  if (a.word_given) printf(\"word=%s (%s)\\n\", a.word_arg, a.word_orig);\n"
+    "  if (a.pick_given) printf(\"pick=%s\\n\", a.pick_arg);\n";
 
 const std::string fail = "result=1\n";  // printed only with --no-handle-error
 
@@ -121,6 +123,12 @@ TEST(ParsingPrograms, EveryType) {
        1,
        "",
        "prog: ambiguous argument, \"a\", for option `--word' (`-w')\n"},
+      {"accepted values, no argument and no default",
+       {"-p"},
+       1,
+       "",
+       "prog: invalid argument, \"\", for option `--pick' (`-p')\n"},
+      {"accepted values, optional argument", {"-ptw"}, 0, "result=0\nflag=0\npick=two\n", ""},
       {"given twice",
        {"-i", "1", "--int=2"},
        1,
@@ -589,6 +597,62 @@ TEST(ParsingPrograms, HelpAndVersionNotHandled) {
        "prog: unrecognized option '--bogus'\n"},
   };
   e2e::check_program(program, rows);
+}
+
+// A repeated string option's default, stored by a parse that did not see the
+// option, gives way to the values of a later parse into the same record.
+TEST(ParsingPrograms, KeptDefaultGivesWay) {
+  const e2e::Program program = {
+      "kept_default",
+      "package \"kept\"\nversion \"1\"\n"
+      "option \"names\" N \"names\" string multiple default=\"anon\" optional\n",
+      {"--no-handle-error"},
+      two_parse_main("  printf(\"names=%u:\", a.names_given);\n"
+                     "  for (i = 0; i < a.names_given; ++i) printf(\" %s\", a.names_arg[i]);\n"
+                     "  if (!a.names_given) printf(\" default %s\", a.names_arg[0]);\n"
+                     "  printf(\"\\n\");\n")};
+  const std::vector<e2e::Row> rows = {
+      {"default, then values",
+       {"00001", "+", "-N", "x,y"},
+       0,
+       "first=0\nsecond=0\nnames=2: x y\n",
+       ""},
+      {"default twice", {"00001", "+"}, 0, "first=0\nsecond=0\nnames=0: default anon\n", ""},
+      {"values, then more",
+       {"00001", "-N", "a", "+", "-N", "b"},
+       0,
+       "first=0\nsecond=0\nnames=2: a b\n",
+       ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+// An argument vector that holds the program name's own pointer among the
+// remaining arguments, twice: one of them is taken for the program name,
+// the other is an argument.
+TEST(ParsingPrograms, ProgramNameAmongArguments) {
+  const e2e::Program program = {
+      "program_name",
+      "package \"names\"\nversion \"1\"\noption \"quiet\" q \"quiet\" optional\n",
+      {"--unamed-opts"},
+      "#include <stdio.h>\n"
+      "#include \"cmdline.h\"\n"
+      "int main(int argc, char **argv)\n"
+      "{\n"
+      "  struct varnok_args_info a;\n"
+      "  char *v[5];\n"
+      "  unsigned int i;\n"
+      "  (void) argc;\n"
+      "  v[0] = argv[0]; v[1] = argv[1]; v[2] = argv[0]; v[3] = argv[0]; v[4] = 0;\n"
+      "  if (cmdline_parser(4, v, &a) != 0)\n"
+      "    return 1;\n"
+      "  printf(\"%u:\", a.inputs_num);\n"
+      "  for (i = 0; i < a.inputs_num; ++i) printf(\" %s\", a.inputs[i]);\n"
+      "  printf(\"\\n\");\n"
+      "  cmdline_parser_free(&a);\n"
+      "  return 0;\n"
+      "}\n"};
+  e2e::check_program(program, {{"one of two skipped", {"x"}, 0, "2: x prog\n", ""}});
 }
 
 // The same through the embedded getopt_long, whose messages are its own.
