@@ -125,11 +125,11 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   if (varnok_modes.size() < 2 || table.size() < 2) return;
 
   check_modes_gen_class check;
-  std::ostringstream body;
+  text_stream body;
   for (auto first = table.begin(); first != table.end(); ++first) {
     auto second = first;
     for (++second; second != table.end(); ++second) {
-      std::ostringstream given1, options1, given2, options2;
+      text_stream given1, options1, given2, options2;
       std::for_each(first->second.begin(), first->second.end(),
                     pair_print_f(given1, options1, ", "));
       std::for_each(second->second.begin(), second->second.end(),

@@ -223,7 +223,7 @@ std::string CmdlineParserCreator::generate_usage_string() {
   if (varnok_usage) return laid_out(varnok_usage, 0, 0);
 
   // Every line is laid out after "Usage: " or "  or : ", both 7 wide.
-  std::ostringstream first;
+  text_stream first;
   if (varnok_package) first << varnok_package;
   if (long_help)
     append_usage_forms(first, varnok_options, true);
@@ -234,7 +234,7 @@ std::string CmdlineParserCreator::generate_usage_string() {
 
   if (long_help && has_options_with_mode()) {
     for (const auto &mode : getModeOptMap()) {
-      std::ostringstream line;
+      text_stream line;
       if (varnok_package) line << varnok_package;
       append_usage_forms(line, mode.second, false);
       usage += "\\n  or : ";
@@ -298,7 +298,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
       else if (has_defval)
         defval = std::string("`") + opt->default_string + "'";
 
-      std::ostringstream desc;
+      text_stream desc;
       generate_help_desc_print(desc, desc_column, opt->desc ? opt->desc : "",
                                has_defval ? defval.c_str() : nullptr,
                                opt->acceptedvalues ? opt->acceptedvalues->toString(true) : "",

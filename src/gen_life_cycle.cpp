@@ -125,7 +125,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   for (const auto &group : varnok_groups) {
     const auto found = members.find(group.first);
     if (found == members.end()) continue;
-    std::ostringstream body;
+    text_stream body;
     // The function is called only when a member that is not repeatable is
     // given; a group of repeatable members only gets none.
     bool called = false;

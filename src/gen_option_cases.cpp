@@ -68,9 +68,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
 
   // What ends a help or version option printed as an ordinary option: the
   // local record and the temporary lists are released before returning.
-  std::ostringstream release;
+  text_stream release;
   release << parser << "_free (&local_args_info);\n";
-  std::ostringstream lists;
+  text_stream lists;
   generate_list_free(lists, 0);
   if (!lists.str().empty()) release << lists.str() << "\n";
   release << "return 0;";

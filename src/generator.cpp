@@ -104,7 +104,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   exit_failure_gen_class exit_failure;
   exit_failure.set_parser_name(parser);
   exit_failure.set_handle_error(!no_handle_error);
-  std::ostringstream final_exit;
+  text_stream final_exit;
   exit_failure.generate_exit_failure(final_exit, 0);
   c_source_gen_class::set_final_exit(final_exit.str());
 

@@ -4,7 +4,17 @@
 #ifndef VARNOK_GENERATOR_UTILS_H
 #define VARNOK_GENERATOR_UTILS_H
 
+#include <sstream>
 #include <string>
+
+// A string stream for assembling generated text. The insertion operators of
+// a plain stream swallow an exception thrown while its buffer grows and only
+// set badbit, which would lose text without a word; this one rethrows it
+// (std::bad_alloc), so running out of memory ends the run as such.
+class text_stream : public std::ostringstream {
+ public:
+  text_stream() { exceptions(std::ios::badbit); }
+};
 
 // Reports an internal consistency failure of the generator at `file`:`line`
 // and aborts.
