@@ -7,14 +7,6 @@
 #include <sstream>
 #include <string>
 
-// A string stream for assembling generated text. A plain string stream that
-// cannot grow (memory runs out) only sets its bad bit and drops the text;
-// this one lets the exception through, so that no cut text is written.
-class text_stream : public std::ostringstream {
- public:
-  text_stream() { exceptions(std::ios::badbit); }
-};
-
 // Reports an internal consistency failure of the generator at `file`:`line`
 // and aborts.
 [[noreturn]] void internal_error(const char *file, int line);
