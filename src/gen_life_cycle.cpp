@@ -180,13 +180,19 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
 void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
                                                           unsigned int indent) {
   if (!has_multiple_options()) return;
-  stream << "\n" << std::string(indent, ' ');
+  text_stream lines;
+  lines << "\n" << std::string(indent, ' ');
   update_given_gen_class update;
   for (const varnok_option *opt : varnok_options) {
     if (!opt->multiple) continue;
     update.set_option_var_name(opt->var_arg);
-    update.generate_update_given(stream, indent);
+    update.generate_update_given(lines, indent);
   }
+  // Whole lines: the blanks the last fragment leaves after its line break
+  // would otherwise begin the template's next line.
+  std::string text = lines.str();
+  text.erase(text.size() - indent);
+  stream << text;
 }
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int indent) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # First use on a fresh copy of the sources: examples/run builds varnok alone,
-# without the tests and without GoogleTest, writes the example's parser and
-# prints its help; `cmake --install` then puts the binary and the documents
-# under the prefix. Usage: first_use.sh SOURCE_DIR WORK_DIR
+# without the tests and without GoogleTest, writes the example's parser,
+# compiles the example program with it and runs it; `cmake --install` then
+# puts the binary and the documents under the prefix. Usage: first_use.sh SOURCE_DIR WORK_DIR
 set -e
 src=$1
 work=$2
@@ -13,6 +13,9 @@ mkdir -p "$work/copy"
 out=$("$work/copy/examples/run")
 printf '%s\n' "$out" | grep -qxF 'wrote build/example/cmdline.h and build/example/cmdline.c'
 printf '%s\n' "$out" | grep -qxF 'Usage: copyfiles [OPTIONS]... SOURCE... DEST'
+# The compiled example parsed its sample command line.
+printf '%s\n' "$out" | grep -qxF 'mode: size'
+printf '%s\n' "$out" | grep -qxF 'file: dest'
 test -s "$work/copy/build/example/cmdline.h"
 test -s "$work/copy/build/example/cmdline.c"
 # Nothing of the tests was configured.

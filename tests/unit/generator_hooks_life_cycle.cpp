@@ -116,15 +116,17 @@ option "single" - "Single" int optional)");
       << fill;
   EXPECT_NE(fill.find("  multiple_default_value.int_arg = e_arg_y;\n"), std::string::npos) << fill;
   EXPECT_EQ(fill.find("n_list"), std::string::npos) << fill;
-  EXPECT_EQ(
-      p.update_multiple_given(2),
+  // Whole lines, the last ending with its line break.
+  std::string merges =
       "\n  " +
-          indented_lines(
-              {"args_info->s_given += local_args_info.s_given;", "local_args_info.s_given = 0;",
-               "args_info->z_given += local_args_info.z_given;", "local_args_info.z_given = 0;",
-               "args_info->e_given += local_args_info.e_given;", "local_args_info.e_given = 0;",
-               "args_info->n_given += local_args_info.n_given;", "local_args_info.n_given = 0;"},
-              2));
+      indented_lines(
+          {"args_info->s_given += local_args_info.s_given;", "local_args_info.s_given = 0;",
+           "args_info->z_given += local_args_info.z_given;", "local_args_info.z_given = 0;",
+           "args_info->e_given += local_args_info.e_given;", "local_args_info.e_given = 0;",
+           "args_info->n_given += local_args_info.n_given;", "local_args_info.n_given = 0;"},
+          2);
+  merges.erase(merges.size() - 2);
+  EXPECT_EQ(p.update_multiple_given(2), merges);
   EXPECT_EQ(p.list_free(2), indented_lines({"free_list (s_list, 1 );", "free_list (z_list, 0 );",
                                             "free_list (e_list, 0 );"},
                                            2));
