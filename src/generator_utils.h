@@ -59,4 +59,12 @@ bool is_c_identifier(const std::string &s);
 // or '_' becomes '_', and a leading digit gets a '_' in front.
 std::string to_c_identifier(const std::string &s);
 
+// A string stream for assembling generated text. A plain string stream turns
+// an exhausted memory into a failed state and silently drops the rest of the
+// text; this one lets the exception through to the driver's report.
+class text_stream : public std::ostringstream {
+ public:
+  text_stream() { exceptions(std::ios::badbit); }
+};
+
 #endif
