@@ -7,6 +7,14 @@
 #include <sstream>
 #include <string>
 
+// A string stream for assembling generated text. A plain string stream that
+// cannot grow (memory runs out) only sets its bad bit and drops the text;
+// this one lets the exception through, so that no cut text is written.
+class text_stream : public std::ostringstream {
+ public:
+  text_stream() { exceptions(std::ios::badbit); }
+};
+
 // Reports an internal consistency failure of the generator at `file`:`line`
 // and aborts.
 [[noreturn]] void internal_error(const char *file, int line);
@@ -58,13 +66,5 @@ bool is_c_identifier(const std::string &s);
 // `s` made into an identifier: every character other than a letter, digit
 // or '_' becomes '_', and a leading digit gets a '_' in front.
 std::string to_c_identifier(const std::string &s);
-
-// A string stream for assembling generated text. A plain string stream turns
-// an exhausted memory into a failed state and silently drops the rest of the
-// text; this one lets the exception through to the driver's report.
-class text_stream : public std::ostringstream {
- public:
-  text_stream() { exceptions(std::ios::badbit); }
-};
 
 #endif
