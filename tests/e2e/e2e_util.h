@@ -52,6 +52,18 @@ inline std::string sh_quote(const std::string &s) {
   return r + "'";
 }
 
+// The lines of `text`, without their newlines; a last line without one counts.
+inline std::vector<std::string> split_lines(const std::string &text) {
+  std::vector<std::string> res;
+  std::string::size_type start = 0, nl;
+  while ((nl = text.find('\n', start)) != std::string::npos) {
+    res.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  if (start < text.size()) res.push_back(text.substr(start));
+  return res;
+}
+
 // A fresh, empty directory for one test, under the build tree.
 inline std::string fresh_dir(const std::string &name) {
   std::string base = VARNOK_WORK_DIR;

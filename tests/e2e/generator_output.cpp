@@ -7,17 +7,6 @@
 
 namespace {
 
-std::vector<std::string> split_lines(const std::string &text) {
-  std::vector<std::string> res;
-  std::string::size_type start = 0, nl;
-  while ((nl = text.find('\n', start)) != std::string::npos) {
-    res.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  if (start < text.size()) res.push_back(text.substr(start));
-  return res;
-}
-
 // The header's lines after its banner, without doc comments (lines that
 // begin a comment), and with the record's members replaced by one marker.
 std::vector<std::string> header_code(const std::vector<std::string> &lines) {
@@ -276,7 +265,7 @@ TEST(GeneratorOutput, HeaderText) {
     ASSERT_FALSE(text.empty()) << c.what;
     EXPECT_EQ(text.back(), '\n') << c.what;
 
-    std::vector<std::string> lines = split_lines(text);
+    std::vector<std::string> lines = e2e::split_lines(text);
     ASSERT_GT(lines.size(), 7u);
     for (size_t i = 0; i < c.banner.size(); ++i) EXPECT_EQ(lines[i], c.banner[i]) << c.what;
     EXPECT_EQ(lines[3].compare(0, 4, " *  "), 0) << lines[3];
