@@ -7,7 +7,7 @@
 //       "my_case",                                   // work directory name
 //       R"(option "out" o "Output" string optional)", // the description
 //       {"--long-help"},                             // generation flags
-//       e2e::main_calling_parser,                    // or any C main of your own
+//       main_c,                                      // the C main of the program
 //   };
 //   const std::vector<e2e::Row> rows = {
 //       // name, argv after the program name, status, stdout, stderr
@@ -32,7 +32,7 @@
 namespace e2e {
 
 // A main that calls the generated file's static functions begins with this
-// line and sets `main_includes_source`.
+// line; such a main is compiled alone (see `main_includes_source`).
 const char *const source_include = "#include \"cmdline.c\"\n";
 
 // One way of compiling the generated C.
@@ -56,25 +56,6 @@ inline const std::vector<CompilerMode> &compiler_modes() {
   return modes;
 }
 
-// The start of a main that includes the generated source, so that it can
-// reach the file's static functions. (The parsing function, which a stub once
-// stood in for, is generated now.)
-const char *const parsing_stub = "#include \"cmdline.c\"\n";
-
-// A C main that parses its command line with the generated parser and
-// returns its result; it prints nothing itself.
-const char *const main_calling_parser =
-    "#include <stdlib.h>\n"
-    "#include \"cmdline.h\"\n"
-    "int main(int argc, char **argv)\n"
-    "{\n"
-    "  struct varnok_args_info args_info;\n"
-    "  int result = cmdline_parser(argc, argv, &args_info);\n"
-    "  if (result == 0)\n"
-    "    cmdline_parser_free(&args_info);\n"
-    "  return result;\n"
-    "}\n";
-
 struct Program {
   Program(std::string name_, std::string description_, std::vector<std::string> flags_,
           std::string main_c_, bool compile_only_ = false)
@@ -82,14 +63,16 @@ struct Program {
         description(std::move(description_)),
         flags(std::move(flags_)),
         main_c(std::move(main_c_)),
-        compile_only(compile_only_) {}
-  std::string name;                   // work directory: build/tests/work/programs/<name>
-  std::string description;            // the .vnk text
-  std::vector<std::string> flags;     // varnok's generation flags
-  std::string main_c;                 // main.c, linked with the generated cmdline.c
-  bool compile_only = false;          // compile as a translation unit, run nothing
-  bool main_includes_source = false;  // main.c includes cmdline.c: compile main.c alone
-  std::string cflags;                 // more compiler options, such as -DHAVE_LONG_LONG
+        compile_only(compile_only_),
+        main_includes_source(
+            main_c.compare(0, std::string(source_include).size(), source_include) == 0) {}
+  std::string name;                // work directory: build/tests/work/programs/<name>
+  std::string description;         // the .vnk text
+  std::vector<std::string> flags;  // varnok's generation flags
+  std::string main_c;              // main.c, linked with the generated cmdline.c
+  bool compile_only = false;       // compile as a translation unit, run nothing
+  bool main_includes_source;       // main.c begins with source_include: compile it alone
+  std::string cflags;              // more compiler options, such as -DHAVE_LONG_LONG
 };
 
 struct Row {
@@ -138,14 +121,14 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   // output and status in its own directory.
   const std::string warnings = " -Wall -Wextra -Werror";
   std::string script = "(";
+  const std::string sources = program.main_includes_source ? " main.c" : " cmdline.c main.c";
+  const std::string unit = program.main_includes_source ? " main.c" : " cmdline.c";
   for (const CompilerMode &m : compiler_modes()) {
     const std::string out = sh_quote(std::string(m.name));
     std::string cmd = std::string(m.command) + warnings + " -I.";
     if (!program.cflags.empty()) cmd += " " + program.cflags;
-    const std::string sources = program.main_includes_source ? " main.c" : " cmdline.c main.c";
     if (program.compile_only)
-      cmd += " -c" + std::string(program.main_includes_source ? " main.c" : " cmdline.c") + " -o " +
-             out + "/cmdline.o";
+      cmd += " -c" + unit + " -o " + out + "/cmdline.o";
     else
       cmd += " -o " + out + "/prog" + sources;
     script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +

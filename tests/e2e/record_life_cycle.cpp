@@ -128,7 +128,6 @@ option "gamma" g "Third" optional
   for (const Layout &l : layouts) {
     const std::string description = std::string(head) + l.description;
     e2e::Program program(std::string("help_") + l.name, description, l.flags, help_main(l));
-    program.main_includes_source = true;
     std::vector<e2e::Row> rows = {
         {"help", {"help"}, 0, preview(l.name, description, l.flags, "--show-help"), ""},
         {"pointers", {"pointers"}, 0, "0 bad\n", ""},
@@ -299,14 +298,12 @@ TEST(RecordLifeCycle, KindsCompileWithoutLongLong) {
   // The long long member falls back to long, with the same default.
   e2e::Program program("kinds_without_long_long", kinds, {"--unamed-opts"},
                        std::string(e2e::source_include) + kinds_main, true);
-  program.main_includes_source = true;
   e2e::check_program(program, {});
 }
 
 TEST(RecordLifeCycle, KindsInitSaveResetAndFree) {
   e2e::Program program("kinds", kinds, {"--unamed-opts"},
                        std::string(e2e::source_include) + kinds_main);
-  program.main_includes_source = true;
   program.cflags = "-DHAVE_LONG_LONG";
   const std::string refusal =
       "kinds: cannot save option int: value holds a line break or both quote kinds\n";
