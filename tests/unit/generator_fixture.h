@@ -258,14 +258,6 @@ class GeneratorProbe : public CmdlineParserCreator {
   }
 };
 
-// `ls`, each line followed by a line break and `indent` blanks: the text of
-// fragments printed one after the other at that indent.
-inline std::string indented_lines(const std::vector<std::string> &ls, unsigned indent = 0) {
-  std::string res;
-  for (const std::string &l : ls) res += l + "\n" + std::string(indent, ' ');
-  return res;
-}
-
 // The model, the reader and the generator's tables back to their start.
 inline void reset_generator_test_state() {
   varnok_reset_model();

@@ -66,12 +66,6 @@ const std::vector<std::string> general_update_bar = {
     "    goto failure;",
 };
 
-std::vector<std::string> cat(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> res;
-  for (auto &p : parts) res.insert(res.end(), p.begin(), p.end());
-  return res;
-}
-
 TEST(GeneratorFragments, GenericOptionForms) {
   struct Case {
     const char *what;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "unit/generator_fixture.h"
+#include "unit/text_lines.h"
 
 namespace {
 

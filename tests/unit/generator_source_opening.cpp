@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skels/c_source.h"
+#include "unit/text_lines.h"
 
 namespace {
 
@@ -73,12 +74,6 @@ void expect_opening(const std::string &text, const std::vector<std::string> &wan
       EXPECT_EQ(line, want[i]) << what << ", line " << i + 1;
     }
   }
-}
-
-std::vector<std::string> cat(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> res;
-  for (auto &p : parts) res.insert(res.end(), p.begin(), p.end());
-  return res;
 }
 
 void fill_names(Source &s, const std::string &parser, const std::string &record) {

@@ -25,4 +25,19 @@ inline std::string block(unsigned indent, std::initializer_list<std::string> ls)
   return res;
 }
 
+// `ls`, each line followed by a line break and `indent` blanks: the text of
+// fragments printed one after the other at that indent.
+inline std::string indented_lines(const std::vector<std::string> &ls, unsigned indent = 0) {
+  std::string res;
+  for (const std::string &l : ls) res += l + "\n" + std::string(indent, ' ');
+  return res;
+}
+
+// The parts' lines one after the other.
+inline std::vector<std::string> cat(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> res;
+  for (auto &p : parts) res.insert(res.end(), p.begin(), p.end());
+  return res;
+}
+
 #endif
