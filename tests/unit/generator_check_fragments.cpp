@@ -61,9 +61,9 @@ TEST(GeneratorCheckFragments, RequiredOption) {
       r.set_option_descr(c.descr);
       r.set_option_var_name("foo");
       r.set_package_var_name("prog_name");
-      std::ostringstream out;
-      r.generate_required_option(out, indent);
-      EXPECT_EQ(out.str(), lines(c.expected, indent)) << c.what << " at indent " << indent;
+      EXPECT_EQ(printed(r, &required_option_gen_class::generate_required_option, indent),
+                lines(c.expected, indent))
+          << c.what << " at indent " << indent;
     }
   }
 }
@@ -107,9 +107,7 @@ TEST(GeneratorCheckFragments, GroupOption) {
     g.set_group_var_name("my_grp");
     g.set_number_required(c.number);
     g.set_package_var_name(c.package);
-    std::ostringstream out;
-    g.generate_group_option(out, 2);
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(printed(g, &group_option_gen_class::generate_group_option, 2),
               lines({std::string("if (args_info->my_grp_group_counter ") + c.rule + ")", "  {",
                      std::string("    fprintf (stderr, \"%s: %d options of group my "
                                  "grp were given. ") +
@@ -129,9 +127,7 @@ TEST(GeneratorCheckFragments, DependantOptionEndsAfterItsBrace) {
   d.set_option_descr("'--foo' ('-f')");
   d.set_option_var_name("foo");
   d.set_package_var_name("prog_name");
-  std::ostringstream out;
-  d.generate_dependant_option(out, 2);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(printed(d, &dependant_option_gen_class::generate_dependant_option, 2),
             lines({"if (args_info->foo_given && ! args_info->other_opt_given)", "  {",
                    "    fprintf (stderr, \"%s: '--foo' ('-f') option depends on option "
                    "'other-opt'%s\\n\", prog_name, (additional_error ? additional_error : "
@@ -148,10 +144,8 @@ TEST(GeneratorCheckFragments, CheckModes) {
   m.set_mode2_name("sec_ond");
   m.set_mode2_given_fields("(int) args_info->b1_given, ");
   m.set_mode2_options("\"--b1\", ");
-  std::ostringstream out;
-  m.generate_check_modes(out, 2);
   EXPECT_EQ(
-      out.str(),
+      printed(m, &check_modes_gen_class::generate_check_modes, 2),
       lines({"if (args_info->first_mode_counter && args_info->sec_ond_mode_counter) {",
              "  int first_given[] = {(int) args_info->a1_given, (int) args_info->a2_given,  -1};",
              "  const char *first_desc[] = {\"--a1\", \"--a2\",  0};",

@@ -1,7 +1,6 @@
 // The record-member fragments printed from filled objects.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "skels/group_counter.h"
 #include "skels/multiple_opt_list.h"
 #include "skels/option_arg.h"
+#include "unit/text_lines.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ std::string print_arg(const ArgFields &f, unsigned indent) {
   g.set_default_on(f.default_on);
   g.set_multiple(f.multiple);
   g.set_long_long_arg(f.long_long_arg);
-  std::ostringstream out;
-  g.generate_option_arg(out, indent);
-  return out.str();
+  return printed(g, &option_arg_gen_class::generate_option_arg, indent);
 }
 
 TEST(GeneratorFragmentsMembers, OptionArgForms) {
@@ -159,35 +157,29 @@ TEST(GeneratorFragmentsMembers, CountersEnumsAndLists) {
   given_field_gen_class given;
   given.set_arg_name("foo");
   given.set_long_opt("foo-bar");
-  std::ostringstream plain;
-  given.generate_given_field(plain, 0);
-  EXPECT_EQ(plain.str(), "unsigned int foo_given ;\t/**< @brief Whether foo-bar was given.  */\n");
+  EXPECT_EQ(printed(given, &given_field_gen_class::generate_given_field, 0),
+            "unsigned int foo_given ;\t/**< @brief Whether foo-bar was given.  */\n");
   given.set_group(true);
-  std::ostringstream grouped;
-  given.generate_given_field(grouped, 0);
-  EXPECT_EQ(grouped.str(),
+  EXPECT_EQ(printed(given, &given_field_gen_class::generate_given_field, 0),
             "unsigned int foo_given ;\t/**< @brief Whether foo-bar was given.  */\n"
             "  int foo_group ; /**< @brief Whether foo-bar's was updated.  */\n");
 
   group_counter_gen_class counter;
   counter.set_group_name("my_group");
   counter.set_name("group");
-  std::ostringstream c;
-  counter.generate_group_counter(c, 2);
-  EXPECT_EQ(c.str(), "int my_group_group_counter; /**< @brief Counter for group my_group */");
+  EXPECT_EQ(printed(counter, &group_counter_gen_class::generate_group_counter, 2),
+            "int my_group_group_counter; /**< @brief Counter for group my_group */");
 
   enum_decl_gen_class decl;
   decl.set_var_arg("color");
   decl.set_enum_values(", color_arg_red = 0, color_arg_green");
-  std::ostringstream e;
-  decl.generate_enum_decl(e, 0);
-  EXPECT_EQ(e.str(), "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_green };\n");
+  EXPECT_EQ(printed(decl, &enum_decl_gen_class::generate_enum_decl, 0),
+            "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_green };\n");
 
   multiple_opt_list_gen_class list;
   list.set_arg_name("foo");
-  std::ostringstream l;
-  list.generate_multiple_opt_list(l, 2);
-  EXPECT_EQ(l.str(), "struct generic_list * foo_list = NULL;");
+  EXPECT_EQ(printed(list, &multiple_opt_list_gen_class::generate_multiple_opt_list, 2),
+            "struct generic_list * foo_list = NULL;");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #define VARNOK_TESTS_TEXT_LINES_H
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ inline std::vector<std::string> cat(std::vector<std::vector<std::string>> parts)
   std::vector<std::string> res;
   for (auto &p : parts) res.insert(res.end(), p.begin(), p.end());
   return res;
+}
+
+// What `method` of `g` prints at `indent`.
+template <class G, class Method>
+std::string printed(G &g, Method method, unsigned indent) {
+  std::ostringstream out;
+  (g.*method)(out, indent);
+  return out.str();
 }
 
 #endif
