@@ -12,14 +12,8 @@ namespace {
 const std::string kVersionLine = "ZEB varnok 1.0.0\n";
 
 std::string help_text(bool detailed) {
-  std::string s = kVersionLine +
-                  "\n"
-                  "This program generates a C function that uses getopt_long function\n"
-                  "to parse the command line options, validate them and fill a struct.\n"
-                  "\n"
-                  "Usage: varnok [OPTIONS]...\n"
-                  "\n";
-  return s + own_help_entries_text(detailed) + "\n" + VARNOK_MAINTAINER_LINE + "\n";
+  return own_help_header(kVersionLine) + own_help_entries_text(detailed) + "\n" +
+         VARNOK_MAINTAINER_LINE + "\n";
 }
 
 enum Answer { kHelp, kDetailed, kVersion };

@@ -116,6 +116,18 @@ std::string own_help_entries_text(bool with_details) {
   return text;
 }
 
+// What the help shows before its entries: `version_line`, the purpose and
+// the usage line.
+std::string own_help_header(const std::string &version_line) {
+  return version_line +
+         "\n"
+         "This program generates a C function that uses getopt_long function\n"
+         "to parse the command line options, validate them and fill a struct.\n"
+         "\n"
+         "Usage: varnok [OPTIONS]...\n"
+         "\n";
+}
+
 }  // namespace
 
 #endif

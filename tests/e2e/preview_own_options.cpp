@@ -8,17 +8,8 @@
 
 namespace {
 
-const std::string header =
-    "varnok 2.5\n"
-    "\n"
-    "This program generates a C function that uses getopt_long function\n"
-    "to parse the command line options, validate them and fill a struct.\n"
-    "\n"
-    "Usage: varnok [OPTIONS]...\n"
-    "\n";
-
 std::string expected_preview(bool with_details) {
-  return header + own_help_entries_text(with_details);
+  return own_help_header("varnok 2.5\n") + own_help_entries_text(with_details);
 }
 
 e2e::Result preview(const std::string &which) {
