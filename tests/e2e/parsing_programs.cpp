@@ -518,19 +518,10 @@ option "level" L "A level" int argoptional default="3" optional
 option "tag" t "Tags" string multiple optional
 )";
 
-// What the tool's preview says the generated parser prints.
-std::string preview(const std::string &which) {
-  const std::string dir = e2e::fresh_dir("programs/tiny_preview");
-  e2e::write_file(dir + "/tiny.vnk", tiny_vnk);
-  const e2e::Result r = e2e::varnok({"-i", "tiny.vnk", which}, "", dir);
-  EXPECT_EQ(r.status, 0) << r.err;
-  return r.out;
-}
-
 TEST(ParsingPrograms, HelpAndVersion) {
-  const std::string help = preview("--show-help");
-  const std::string full = preview("--show-full-help");
-  const std::string detailed = preview("--show-detailed-help");
+  const std::string help = e2e::preview("tiny", tiny_vnk, {}, "--show-help");
+  const std::string full = e2e::preview("tiny", tiny_vnk, {}, "--show-full-help");
+  const std::string detailed = e2e::preview("tiny", tiny_vnk, {}, "--show-detailed-help");
   ASSERT_NE(help, full);
   ASSERT_NE(full, detailed);
   const e2e::Program program = {"tiny",

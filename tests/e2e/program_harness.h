@@ -105,6 +105,18 @@ inline std::string join_words(const std::vector<std::string> &words) {
 
 }  // namespace detail
 
+// What the tool previews for `description` with `flags` and `show` (such as
+// --show-help), run in the work directory previews/<name>.
+inline std::string preview(const std::string &name, const std::string &description,
+                           std::vector<std::string> flags, const std::string &show) {
+  const std::string dir = fresh_dir("previews/" + name);
+  write_file(dir + "/input.vnk", description);
+  flags.insert(flags.begin(), {"-i", "input.vnk", show});
+  const Result r = varnok(flags, "", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
 // Builds `program` in every compiler mode (the compilers run in parallel),
 // expecting no warning at all, then runs every row on
 // every build. Failures name the mode and the row.

@@ -9,17 +9,6 @@
 
 namespace {
 
-// What the tool previews for `description` with `flags` and `show`.
-std::string preview(const std::string &name, const std::string &description,
-                    std::vector<std::string> flags, const std::string &show) {
-  const std::string dir = e2e::fresh_dir("previews/" + name);
-  e2e::write_file(dir + "/input.vnk", description);
-  flags.insert(flags.begin(), {"-i", "input.vnk", show});
-  const e2e::Result r = e2e::varnok(flags, "", dir);
-  EXPECT_EQ(r.status, 0) << r.err;
-  return r.out;
-}
-
 struct Layout {
   const char *name;
   const char *description;
@@ -129,17 +118,20 @@ option "gamma" g "Third" optional
     const std::string description = std::string(head) + l.description;
     e2e::Program program(std::string("help_") + l.name, description, l.flags, help_main(l));
     std::vector<e2e::Row> rows = {
-        {"help", {"help"}, 0, preview(l.name, description, l.flags, "--show-help"), ""},
+        {"help", {"help"}, 0, e2e::preview(l.name, description, l.flags, "--show-help"), ""},
         {"pointers", {"pointers"}, 0, "0 bad\n", ""},
     };
     if (l.full)
-      rows.push_back(
-          {"full", {"full"}, 0, preview(l.name, description, l.flags, "--show-full-help"), ""});
+      rows.push_back({"full",
+                      {"full"},
+                      0,
+                      e2e::preview(l.name, description, l.flags, "--show-full-help"),
+                      ""});
     if (l.detailed)
       rows.push_back({"detailed",
                       {"detailed"},
                       0,
-                      preview(l.name, description, l.flags, "--show-detailed-help"),
+                      e2e::preview(l.name, description, l.flags, "--show-detailed-help"),
                       ""});
     SCOPED_TRACE(l.name);
     e2e::check_program(program, rows);
