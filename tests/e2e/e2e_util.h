@@ -52,6 +52,13 @@ inline std::string sh_quote(const std::string &s) {
   return r + "'";
 }
 
+// `words` quoted for /bin/sh, each after a blank: a command line's tail.
+inline std::string join_words(const std::vector<std::string> &words) {
+  std::string s;
+  for (const std::string &w : words) s += " " + sh_quote(w);
+  return s;
+}
+
 // The lines of `text`, without their newlines; a last line without one counts.
 inline std::vector<std::string> split_lines(const std::string &text) {
   std::vector<std::string> res;
@@ -102,9 +109,7 @@ inline Result run_shell(const std::string &cmdline, const std::string &input = "
 // Run varnok with the given arguments (each one word).
 inline Result varnok(const std::vector<std::string> &args, const std::string &input = "",
                      const std::string &dir = "") {
-  std::string cmd = sh_quote(VARNOK_BIN);
-  for (const auto &a : args) cmd += " " + sh_quote(a);
-  return run_shell(cmd, input, dir);
+  return run_shell(sh_quote(VARNOK_BIN) + join_words(args), input, dir);
 }
 
 inline std::string fixture(const std::string &name) {

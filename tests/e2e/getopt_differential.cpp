@@ -53,10 +53,9 @@ const Builds &builds() {
 
 std::string command(const std::string &bin, int opterr, const std::string &optstring,
                     const std::vector<std::string> &words, bool posixly_correct = false) {
-  std::string cmd = posixly_correct ? "env POSIXLY_CORRECT=1 " : "env -u POSIXLY_CORRECT ";
-  cmd += e2e::sh_quote(bin) + " " + std::to_string(opterr) + " " + e2e::sh_quote(optstring);
-  for (const auto &w : words) cmd += " " + e2e::sh_quote(w);
-  return cmd;
+  const std::string env = posixly_correct ? "env POSIXLY_CORRECT=1 " : "env -u POSIXLY_CORRECT ";
+  return env + e2e::sh_quote(bin) + " " + std::to_string(opterr) + " " + e2e::sh_quote(optstring) +
+         e2e::join_words(words);
 }
 
 e2e::Result run(const std::string &bin, int opterr, const std::string &optstring,

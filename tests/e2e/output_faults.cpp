@@ -105,8 +105,7 @@ TEST(OutputFaults, FailedStandardOutputEndsWithStatusOne) {
   };
   for (const auto &args : commands) {
     for (const auto &sink : sinks) {
-      std::string cmd = e2e::sh_quote(VARNOK_BIN);
-      for (const std::string &a : args) cmd += " " + e2e::sh_quote(a);
+      const std::string cmd = e2e::sh_quote(VARNOK_BIN) + e2e::join_words(args);
       const std::string what = args.back() + " " + sink.redirect;
       e2e::Result r = e2e::run_shell(cmd + " " + sink.redirect);
       EXPECT_EQ(r.status, 1) << what;

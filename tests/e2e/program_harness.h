@@ -95,16 +95,6 @@ struct Row {
   std::vector<std::pair<std::string, std::string>> files;  // path, content
 };
 
-namespace detail {
-
-inline std::string join_words(const std::vector<std::string> &words) {
-  std::string s;
-  for (const std::string &w : words) s += " " + sh_quote(w);
-  return s;
-}
-
-}  // namespace detail
-
 // What the tool previews for `description` with `flags` and `show` (such as
 // --show-help), run in the work directory previews/<name>.
 inline std::string preview(const std::string &name, const std::string &description,
@@ -126,7 +116,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   std::vector<std::string> args = {"-i", "input.vnk"};
   args.insert(args.end(), program.flags.begin(), program.flags.end());
   const Result gen = varnok(args, "", dir);
-  ASSERT_EQ(gen.status, 0) << "varnok" << detail::join_words(args) << "\n" << gen.err;
+  ASSERT_EQ(gen.status, 0) << "varnok" << join_words(args) << "\n" << gen.err;
   write_file(dir + "/main.c", program.main_c);
 
   // One shell line compiles all modes at once; each leaves its compiler's
@@ -167,7 +157,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
       std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH;";
       if (m.sanitized)
         env += " ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1";
-      const Result r = run_shell(env + " prog" + detail::join_words(row.args), row.input, run_dir);
+      const Result r = run_shell(env + " prog" + join_words(row.args), row.input, run_dir);
       const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
       EXPECT_EQ(r.status, row.status) << where << "\n" << r.err;
       EXPECT_EQ(r.out, row.out) << where;
