@@ -21,10 +21,7 @@ struct UsageCase {
 // Tests are listed and reported by the case name, not the raw bytes.
 void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
 
-class UsageFormTest : public ::testing::TestWithParam<UsageCase> {
- protected:
-  void TearDown() override { reset_generator_test_state(); }
-};
+class UsageFormTest : public GeneratorTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(UsageFormTest, Writes) {
   const UsageCase &c = GetParam();
@@ -62,7 +59,9 @@ TEST(UsageFormDeathTest, UnknownTypeIsABug) {
   EXPECT_DEATH(generate_option_usage_string(&opt, usage), "varnok: bug found in .*:[0-9]+!!");
 }
 
-TEST(ModeOptMap, ModesByNameOptionsInListOrder) {
+using ModeOptMapTest = GeneratorTest;
+
+TEST_F(ModeOptMapTest, ModesByNameOptionsInListOrder) {
   GeneratorSettings s;
   s.no_help = s.no_version = true;
   ASSERT_TRUE(read_model(R"(defmode "zeta"
@@ -92,9 +91,11 @@ modeoption "a2" - "d" mode="zeta" optional
   EXPECT_TRUE(getModeOptMap().empty());
 }
 
+using UsageString = GeneratorTest;
+
 // Without a package the usage text starts with the blank before the first
 // option or before "[OPTIONS]...".
-TEST(UsageString, WithoutPackage) {
+TEST_F(UsageString, WithoutPackage) {
   const struct {
     bool long_help;
     const char *unamed;
@@ -114,13 +115,12 @@ TEST(UsageString, WithoutPackage) {
     EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), c.expected)
         << c.long_help << " " << (c.unamed ? c.unamed : "-");
   }
-  reset_generator_test_state();
 }
 
 // The mode table belongs to one description: after the model is reset, the
 // next description's usage line shows its own modes (and reads no record of
 // the first one).
-TEST(UsageString, ModesOfTwoDescriptionsInOneProcess) {
+TEST_F(UsageString, ModesOfTwoDescriptionsInOneProcess) {
   GeneratorSettings s;
   s.long_help = true;
   s.no_help = s.no_version = true;
@@ -138,7 +138,6 @@ modeoption "cc" c "C" mode="other" optional
   reset_generator_test_state();
   ASSERT_TRUE(read_model(second, s));
   EXPECT_EQ(GeneratorProbe(s).generate_usage_string(), "q\\n  or : q [-c|--cc]");
-  reset_generator_test_state();
 }
 
 }  // namespace
