@@ -102,8 +102,6 @@ TEST_F(GeneratorConstruction, FinalExit) {
 }
 
 // no_options is on while no branch of the option switch stores through
-// update_arg: here the only option is help, handled unless --no-handle-help.
-// no_options is on while no branch of the option switch stores through
 // update_arg: here the only options are help and version, each handled
 // unless its --no-handle switch is given.
 TEST_F(GeneratorConstruction, NoOptionsSwitch) {
