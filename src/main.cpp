@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "checks.h"
 #include "cmdline.h"
 #include "copyright_notice.h"
 #include "driver_steps.h"
@@ -62,20 +61,9 @@ int settle_and_write(int argc, char **typed_words) {
   const char *file_name = args_info.file_name_arg;
   const char *c_extension = args_info.c_extension_arg;
   const char *header_extension = args_info.header_extension_arg;
-  default_to_optional = args_info.default_optional_given != 0;
 
-  // Settling the model, in this order.
-  set_default_required_properties();
-  if (!check_dependencies()) {
-    varnok_free();
-    return 1;
-  }
-  close_section();
-  add_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0,
-                        args_info.strict_hidden_given != 0);
-  attach_trailing_text();
-  canonize_vars();
-  if (!check_c_names()) {
+  if (!settle_model(args_info.default_optional_given != 0, args_info.no_help_given != 0,
+                    args_info.no_version_given != 0, args_info.strict_hidden_given != 0)) {
     varnok_free();
     return 1;
   }
