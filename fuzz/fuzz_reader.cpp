@@ -10,21 +10,18 @@
 
 #include "driver_steps.h"
 #include "generator.h"
-#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
 
 namespace {
 
-// The generator with the two texts that are set just before printing.
+// The generator, printing both files into streams.
 class Printer : public CmdlineParserCreator {
  public:
   using CmdlineParserCreator::CmdlineParserCreator;
   void print(std::ostream &header, std::ostream &source) {
     generate_header(header, 0);
-    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
-    c_source_gen_class::set_getopt_string(generate_getopt_string());
-    generate_c_source(source, 0);
+    print_source(source);
   }
 };
 

@@ -149,10 +149,8 @@ class GeneratorProbe : public CmdlineParserCreator {
     return out.str();
   }
   std::string source_text() {
-    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
-    c_source_gen_class::set_getopt_string(generate_getopt_string());
     std::ostringstream out;
-    generate_c_source(out, 0);
+    print_source(out);
     return out.str();
   }
 
