@@ -8,24 +8,20 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "checks.h"
 #include "driver_steps.h"
 #include "generator.h"
-#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
 
 namespace {
 
-// The generator with the two texts that are set just before printing.
+// The generator, printing both files into streams.
 class Printer : public CmdlineParserCreator {
  public:
   using CmdlineParserCreator::CmdlineParserCreator;
   void print(std::ostream &header, std::ostream &source) {
     generate_header(header, 0);
-    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
-    c_source_gen_class::set_getopt_string(generate_getopt_string());
-    generate_c_source(source, 0);
+    print_source(source);
   }
 };
 
@@ -33,15 +29,8 @@ class Printer : public CmdlineParserCreator {
 // of the run come from the bits of `seed`.
 void generate(uint32_t seed) {
   auto bit = [seed](int n) { return ((seed >> n) & 1u) != 0; };
-  default_to_optional = bit(0);
-  set_default_required_properties();
-  if (!check_dependencies()) return;
-  close_section();
   const bool no_help = bit(1), no_version = bit(2), strict_hidden = bit(3);
-  add_automatic_options(no_help, no_version, strict_hidden);
-  attach_trailing_text();
-  canonize_vars();
-  if (!check_c_names()) return;
+  if (!settle_model(bit(0), no_help, no_version, strict_hidden)) return;
   const bool no_options = varnok_options.empty();
   Printer printer("cmdline_parser", "args_info", bit(4) ? "FILES" : nullptr, "cmdline", "h", "c",
                   bit(5), bit(6), no_help, bit(7), no_version, bit(8), strict_hidden, bit(9),

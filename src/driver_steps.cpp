@@ -8,6 +8,7 @@
 #include <iostream>
 #include <new>
 
+#include "checks.h"
 #include "cmdline.h"
 #include "globals.h"
 #include "settings.h"
@@ -59,6 +60,17 @@ int close_standard_output() {
   else
     std::fprintf(stderr, "varnok: error writing standard output\n");
   return 1;
+}
+
+bool settle_model(bool default_optional, bool no_help, bool no_version, bool strict_hidden) {
+  default_to_optional = default_optional;
+  set_default_required_properties();
+  if (!check_dependencies()) return false;
+  close_section();
+  add_automatic_options(no_help, no_version, strict_hidden);
+  attach_trailing_text();
+  canonize_vars();
+  return check_c_names();
 }
 
 void close_section() {

@@ -16,6 +16,13 @@ void print_reportbugs();
 // standard error.
 int close_standard_output();
 
+// Settles the model that was read, in this order: `required` defaults (with
+// `default_optional` as the description's default), the dependency check,
+// closing the section, the automatic options, the trailing text, the
+// variable names and the check of the generated names. False when a check
+// fails (its message went to standard error).
+bool settle_model(bool default_optional, bool no_help, bool no_version, bool strict_hidden);
+
 // Releases the current section's name (its description stays).
 void close_section();
 

@@ -266,15 +266,18 @@ int CmdlineParserCreator::generate_header_file(staged_file &file) {
 }
 
 int CmdlineParserCreator::generate_source(staged_file &file) {
-  c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
-  c_source_gen_class::set_getopt_string(generate_getopt_string());
-
   if (!file.open()) return 1;
   share_fullest_help = true;
-  generate_c_source(file.stream(), 0);
+  print_source(file.stream());
   share_fullest_help = false;
   fullest_help.reset();
   return file.close() ? 0 : 1;
+}
+
+void CmdlineParserCreator::print_source(std::ostream &out) {
+  c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
+  c_source_gen_class::set_getopt_string(generate_getopt_string());
+  generate_c_source(out, 0);
 }
 
 OptionHelpList &CmdlineParserCreator::fullest_help_list() {

@@ -138,6 +138,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Each writes its file into `file` and closes it; the caller commits.
   int generate_header_file(staged_file &file);
   int generate_source(staged_file &file);
+  // Sets the usage and getopt strings, then prints the source file into
+  // `out`.
+  void print_source(std::ostream &out);
   std::string generate_getopt_string();
 
   // The name of the accepted-values array of `opt`.

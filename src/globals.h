@@ -78,9 +78,10 @@ void varnok_set_args(const char *a);
 // Name and letter test: 2 when the long name is taken, 3 when the letter is
 // taken (first matching option decides), 0 otherwise. Constant time: the
 // model keeps an index of names and letters beside the list. The index
-// follows the model's own operations and notices any other change of the
-// list's length or ends (and then is rebuilt); a record's name or letter
-// must not change while it is in the list.
+// follows the model's own operations, which are the way to change the list;
+// a change made to the list directly is noticed (and the index rebuilt) only
+// when it alters the list's size, front or back record. A record's name or
+// letter must not change while it is in the list.
 int varnok_has_option(const char *long_opt, char short_opt);
 int varnok_has_option(varnok_option *opt);
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "checks.h"
 #include "cmdline.h"
 #include "copyright_notice.h"
 #include "driver_steps.h"
@@ -44,17 +43,14 @@ std::string given_or_empty(unsigned given, const char *value) {
 }
 
 // Everything after the description was read: settling the model, then the
-// preview or the output files. Returns the exit status.
+// preview or the output files. Returns the exit status; the caller releases
+// the model.
 int settle_and_write(int argc, char **typed_words) {
   const bool no_options = varnok_options.empty();
-
-  // From here on every end of the run releases the model first: the option
-  // list is destroyed at exit without its records.
 
   // Options of the description's args string replace those of the command line.
   if (current_args && cmdline_parser_string2(current_args, &args_info, "varnok", 1, 0, 0) != 0) {
     fprintf(stderr, "Error in the args specification of the input_file.\n");
-    varnok_free();
     return 1;
   }
 
@@ -62,21 +58,9 @@ int settle_and_write(int argc, char **typed_words) {
   const char *file_name = args_info.file_name_arg;
   const char *c_extension = args_info.c_extension_arg;
   const char *header_extension = args_info.header_extension_arg;
-  default_to_optional = args_info.default_optional_given != 0;
 
-  // Settling the model, in this order.
-  set_default_required_properties();
-  if (!check_dependencies()) {
-    varnok_free();
-    return 1;
-  }
-  close_section();
-  add_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0,
-                        args_info.strict_hidden_given != 0);
-  attach_trailing_text();
-  canonize_vars();
-  if (!check_c_names()) {
-    varnok_free();
+  if (!settle_model(args_info.default_optional_given != 0, args_info.no_help_given != 0,
+                    args_info.no_version_given != 0, args_info.strict_hidden_given != 0)) {
     return 1;
   }
   override_package_and_version(
@@ -103,12 +87,10 @@ int settle_and_write(int argc, char **typed_words) {
                        args_info.show_full_help_given || args_info.show_detailed_help_given;
   if (preview && !varnok_package) {
     std::cerr << "package not defined; please specify it with --set-package" << std::endl;
-    varnok_free();
     return 1;
   }
   if (preview && !varnok_version) {
     std::cerr << "version not defined; please specify it with --set-version" << std::endl;
-    varnok_free();
     return 1;
   }
 
@@ -123,7 +105,6 @@ int settle_and_write(int argc, char **typed_words) {
     status = 1;
   }
 
-  varnok_free();
   return status;
 }
 
@@ -167,10 +148,14 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  // Memory that runs out while the model is settled or the output is made
-  // ends the run here; an unfinished output file is removed on the way.
+  // Every end of the run releases the model: the option list is destroyed at
+  // exit without its records. Memory that runs out while the model is settled
+  // or the output is made ends the run here; an unfinished output file is
+  // removed on the way.
   try {
-    return settle_and_write(argc, typed_words.data());
+    const int status = settle_and_write(argc, typed_words.data());
+    varnok_free();
+    return status;
   } catch (const std::bad_alloc &) {
     varnok_free();
     fprintf(stderr, "varnok: out of memory\n");

@@ -1,7 +1,6 @@
 // The option model's global state and the operations that fill and settle it.
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -161,7 +160,6 @@ struct OptionIndex {
       return;
     clear();
     for (const varnok_option *o : varnok_options) note(o, next_back++);
-    seen();
   }
 
   long long long_position(const char *long_opt) const {

@@ -43,7 +43,10 @@ struct parse_stop {
 int tok = 0;        // the token last read
 owned_str tok_str;  // its text, for string and size tokens
 
-[[noreturn]] void fail(const char *message);
+[[noreturn]] void fail(const char *message) {
+  yyerror(message);
+  throw parse_stop{1};
+}
 
 void next() {
   tok = yylex();
@@ -52,11 +55,6 @@ void next() {
     tok_str.reset(yylval.str);
   else
     tok_str.reset();
-}
-
-[[noreturn]] void fail(const char *message) {
-  yyerror(message);
-  throw parse_stop{1};
 }
 
 [[noreturn]] void syntax_error() { fail("syntax error"); }

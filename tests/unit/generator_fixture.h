@@ -88,14 +88,7 @@ inline bool read_description(const char *text, const GeneratorSettings &s = Gene
 
 inline bool read_model(const char *text, const GeneratorSettings &s) {
   if (!read_description(text, s)) return false;
-  default_to_optional = s.default_optional;
-  set_default_required_properties();
-  if (!check_dependencies()) return false;
-  close_section();
-  add_automatic_options(s.no_help, s.no_version, s.strict_hidden);
-  attach_trailing_text();
-  canonize_vars();
-  return check_c_names();
+  return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
 }
 
 // The generator with every hook public; made from settings only.
@@ -156,10 +149,8 @@ class GeneratorProbe : public CmdlineParserCreator {
     return out.str();
   }
   std::string source_text() {
-    c_source_gen_class::set_usage_string(c_string_body(generate_usage_string()));
-    c_source_gen_class::set_getopt_string(generate_getopt_string());
     std::ostringstream out;
-    generate_c_source(out, 0);
+    print_source(out);
     return out.str();
   }
 

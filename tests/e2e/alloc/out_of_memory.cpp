@@ -10,11 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "e2e/e2e_util.h"
 
 int varnok_main(int argc, char **argv);
 
@@ -50,29 +50,10 @@ void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p);
 
 namespace {
 
-struct Outcome {
-  int status = -1;  // exit status, or 128 + signal number
-  std::string err;
+// The run's status and standard error (its standard output is dropped).
+struct Outcome : e2e::Result {
   std::string files;  // what the run left in its directory
 };
-
-std::string read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string shell_output(const std::string &cmd) {
-  std::string out;
-  if (FILE *p = popen(cmd.c_str(), "r")) {
-    char buf[256];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-    pclose(p);
-  }
-  return out;
-}
 
 // Runs varnok with `args` in `dir`, allocations failing from the n-th on
 // (never with n = 0); removes the output files afterwards.
@@ -99,9 +80,9 @@ Outcome run(long long n, const std::string &dir, const std::vector<std::string> 
   waitpid(pid, &raw, 0);
   Outcome o;
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  o.err = read_file(err_path);
-  o.files = shell_output("cd '" + dir + "' && ls -A");
-  std::system(("cd '" + dir + "' && rm -f cmdline.*").c_str());
+  o.err = e2e::read_file(err_path);
+  o.files = e2e::run_shell("ls -A", "", dir).out;
+  e2e::run_shell("rm -f cmdline.*", "", dir);
   return o;
 }
 
@@ -124,8 +105,7 @@ long long allocations_of_a_run(const std::string &dir, const std::vector<std::st
 }
 
 void expect_clean_failures(const std::vector<std::string> &args, const char *what) {
-  const std::string dir = std::string(VARNOK_WORK_DIR) + "/out_of_memory_" + what;
-  std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+  const std::string dir = e2e::fresh_dir(std::string("out_of_memory_") + what);
   const long long total = allocations_of_a_run(dir, args);
   ASSERT_GT(total, 10) << what;
 
@@ -150,16 +130,12 @@ void expect_clean_failures(const std::vector<std::string> &args, const char *wha
 }
 
 TEST(OutOfMemory, GenerationEndsWithStatusTwoAndNoFile) {
-  expect_clean_failures(
-      {"-i", std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/reader/all_statements.vnk"},
-      "generation");
+  expect_clean_failures({"-i", e2e::fixture("reader/all_statements.vnk")}, "generation");
 }
 
 TEST(OutOfMemory, PreviewEndsWithStatusTwo) {
-  expect_clean_failures(
-      {"-i", std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/reader/all_statements.vnk",
-       "--show-detailed-help"},
-      "preview");
+  expect_clean_failures({"-i", e2e::fixture("reader/all_statements.vnk"), "--show-detailed-help"},
+                        "preview");
 }
 
 }  // namespace
