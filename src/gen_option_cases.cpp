@@ -76,9 +76,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   release << "return 0;";
   const std::string early_return = release.str();
 
-  c_source_gen_class::set_handle_question_mark(true);
   for (const varnok_option *opt : varnok_options) {
-    if (opt->short_opt == '?') c_source_gen_class::set_handle_question_mark(false);
     if (has_short != (opt->short_opt != 0)) continue;
 
     // A long-name test ends at the indent, ready for the next "else if";

@@ -141,9 +141,9 @@ CmdlineParserCreator::CmdlineParserCreator(
   header_gen_class::set_has_details(c_source_gen_class::has_details);
 
   // update_arg is left out when no branch of the option switch calls it; a
-  // description without options is one such case. The option-case hooks
-  // set handle_question_mark again while they print; the parsing function's
-  // text before them reads it already.
+  // description without options is one such case. handle_question_mark is
+  // set here once: the parsing function's text reads it before and after the
+  // option cases.
   bool update_arg_called = false;
   bool question_mark_free = true;
   for (const varnok_option *opt : varnok_options) {
