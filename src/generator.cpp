@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <set>
 #include <sstream>
 
 #include "gen_checks.h"
@@ -120,10 +119,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
   c_source_gen_class::set_has_typed_options(has_options_with_type());
   // check_modes is called only for pairs of modes that options name.
-  std::set<std::string> named_modes;
-  for (const varnok_option *opt : varnok_options)
-    if (opt->mode_value) named_modes.insert(opt->mode_value);
-  c_source_gen_class::set_has_modes(named_modes.size() >= 2);
+  c_source_gen_class::set_has_modes(getModeOptMap().size() >= 2);
   c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
@@ -169,10 +165,7 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
-void reset_generator_tables() {
-  clear_mode_opt_map();
-  reset_mode_option_map();
-}
+void reset_generator_tables() { clear_mode_opt_map(); }
 
 void CmdlineParserCreator::set_has_arg_types() {
   c_source_gen_class::set_has_arg_flag(false);
