@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
@@ -135,7 +136,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
       option_gen.set_possible_values(parser + "_" + opt->var_arg + "_values");
     else
       option_gen.set_possible_values("0");
-    if (opt->default_given && opt->default_string)
+    if (has_default(opt))
       option_gen.set_default_value("\"" + c_string_body(opt->default_string) + "\"");
     else
       option_gen.set_default_value("0");
