@@ -195,7 +195,6 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
 }
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int indent) {
-  if (!has_multiple_options()) return;
   free_list_gen_class free_list;
   for (const varnok_option *opt : varnok_options) {
     if (!opt->multiple || !is_typed(opt)) continue;
