@@ -168,16 +168,7 @@ CmdlineParserCreator::~CmdlineParserCreator() {
 void reset_generator_tables() { clear_mode_opt_map(); }
 
 void CmdlineParserCreator::set_has_arg_types() {
-  c_source_gen_class::set_has_arg_flag(false);
-  c_source_gen_class::set_has_arg_string(false);
-  c_source_gen_class::set_has_arg_int(false);
-  c_source_gen_class::set_has_arg_short(false);
-  c_source_gen_class::set_has_arg_long(false);
-  c_source_gen_class::set_has_arg_float(false);
-  c_source_gen_class::set_has_arg_double(false);
-  c_source_gen_class::set_has_arg_longdouble(false);
-  c_source_gen_class::set_has_arg_longlong(false);
-
+  // Only the constructor calls this, when every switch is still off.
   for (const varnok_option *opt : varnok_options) {
     switch (opt->type) {
       case ARG_NO:
