@@ -1,10 +1,8 @@
-// The mode-option table read by the mode-conflict checks, and the function
-// object that spreads a table's pairs over two texts.
+// What the mode-conflict checks print for an option of a mode, and the
+// function object that spreads such pairs over two texts.
 #ifndef VARNOK_GEN_CHECKS_H
 #define VARNOK_GEN_CHECKS_H
 
-#include <list>
-#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,16 +10,11 @@
 // An option's counter expression in generated code and its long name as a C
 // string literal ("--" included).
 typedef std::pair<std::string, std::string> OptionValueElem;
-typedef std::list<OptionValueElem> ModeOptions;
-// Mode name -> the pairs of its options, in option-list order.
-typedef std::map<std::string, ModeOptions> ModeOptionMap;
 
-// The table, filled from the option list on the first call that finds it
-// empty.
-const ModeOptionMap &getModeOptionMap();
+struct varnok_option;
 
-// Empties the table, for a model read after it was filled.
-void reset_mode_option_map();
+// The pair of an option of a mode (see getModeOptMap in gen_layout.h).
+OptionValueElem mode_option_elem(const varnok_option *opt);
 
 // Writes a pair's first string and `sep` to one stream, its second string
 // and `sep` to the other.

@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "skels/clear_arg.h"
 #include "skels/clear_given.h"
 #include "skels/file_save.h"
@@ -26,8 +27,6 @@
 namespace {
 
 bool is_typed(const varnok_option *opt) { return opt->type != ARG_NO; }
-
-bool has_default(const varnok_option *opt) { return opt->default_given && opt->default_string; }
 
 // One counter reset per entry of a group or mode map.
 template <typename Collection>
@@ -93,7 +92,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
 
 void CmdlineParserCreator::free_option(const varnok_option *opt, std::ostream &stream,
                                        unsigned int indent) {
-  if (opt->type == ARG_NO || opt->type == ARG_FLAG) return;
+  if (!takes_argument(opt)) return;
   if (opt->multiple) {
     free_multiple_gen_class free_multiple;
     free_multiple.set_has_string_type(opt->type == ARG_STRING);
@@ -165,8 +164,8 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
     fill.set_option_var_name(opt->var_arg);
     fill.set_arg_type(arg_type_constants[opt->type]);
     fill.set_type(arg_types_names[opt->type]);
-    fill.set_has_default(opt->default_string != nullptr);
-    if (!opt->default_string)
+    fill.set_has_default(has_default(opt));
+    if (!has_default(opt))
       fill.set_default_value("0");
     else if (opt->type == ARG_STRING)
       fill.set_default_value("\"" + c_string_body(opt->default_string) + "\"");
@@ -196,7 +195,6 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
 }
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int indent) {
-  if (!has_multiple_options()) return;
   free_list_gen_class free_list;
   for (const varnok_option *opt : varnok_options) {
     if (!opt->multiple || !is_typed(opt)) continue;
@@ -209,9 +207,7 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned int indent) {
   const std::string indent_str(indent, ' ');
   for (const varnok_option *opt : varnok_options) {
-    const int code = (opt->type == ARG_NO || opt->type == ARG_FLAG) ? 0
-                     : opt->arg_is_optional                         ? 2
-                                                                    : 1;
+    const int code = !takes_argument(opt) ? 0 : opt->arg_is_optional ? 2 : 1;
     stream << indent_str << "{ \"" << c_string_body(opt->long_opt) << "\",\t" << code << ", NULL, ";
     if (opt->short_opt)
       stream << "'" << opt->short_opt << "'";
@@ -237,9 +233,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save.set_opt_name(name);
       save.set_given(std::string(opt->var_arg) + "_given");
       save.set_values(values);
-      save.set_arg(opt->type != ARG_NO && opt->type != ARG_FLAG
-                       ? std::string(opt->var_arg) + "_orig"
-                       : std::string());
+      save.set_arg(takes_argument(opt) ? std::string(opt->var_arg) + "_orig" : std::string());
       save.generate_file_save(stream, indent);
     }
   }

@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "skels/enum_decl.h"
 #include "skels/given_field.h"
 #include "skels/group_counter.h"
@@ -46,7 +47,7 @@ void _generate_option_arg(std::ostream &stream, unsigned int indent, const varno
   option_arg.set_name(opt->var_arg);
   option_arg.set_has_arg(opt->type != ARG_NO);
   option_arg.set_has_enum(opt->type == ARG_ENUM);
-  if (opt->default_given && opt->default_string) {
+  if (has_default(opt)) {
     option_arg.set_has_default(true);
     option_arg.set_default_value(c_comment_text(opt->default_string));
   }

@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "generator_utils.h"
 #include "globals.h"
+#include "queries.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
@@ -76,9 +77,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   release << "return 0;";
   const std::string early_return = release.str();
 
-  c_source_gen_class::set_handle_question_mark(true);
   for (const varnok_option *opt : varnok_options) {
-    if (opt->short_opt == '?') c_source_gen_class::set_handle_question_mark(false);
     if (has_short != (opt->short_opt != 0)) continue;
 
     // A long-name test ends at the indent, ready for the next "else if";
@@ -137,7 +136,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
       option_gen.set_possible_values(parser + "_" + opt->var_arg + "_values");
     else
       option_gen.set_possible_values("0");
-    if (opt->default_given && opt->default_string)
+    if (has_default(opt))
       option_gen.set_default_value("\"" + c_string_body(opt->default_string) + "\"");
     else
       option_gen.set_default_value("0");

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <set>
 #include <sstream>
 
 #include "gen_checks.h"
@@ -120,10 +119,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
   c_source_gen_class::set_has_typed_options(has_options_with_type());
   // check_modes is called only for pairs of modes that options name.
-  std::set<std::string> named_modes;
-  for (const varnok_option *opt : varnok_options)
-    if (opt->mode_value) named_modes.insert(opt->mode_value);
-  c_source_gen_class::set_has_modes(named_modes.size() >= 2);
+  c_source_gen_class::set_has_modes(getModeOptMap().size() >= 2);
   c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
@@ -141,9 +137,9 @@ CmdlineParserCreator::CmdlineParserCreator(
   header_gen_class::set_has_details(c_source_gen_class::has_details);
 
   // update_arg is left out when no branch of the option switch calls it; a
-  // description without options is one such case. The option-case hooks
-  // set handle_question_mark again while they print; the parsing function's
-  // text before them reads it already.
+  // description without options is one such case. handle_question_mark is
+  // set here once: the parsing function's text reads it before and after the
+  // option cases.
   bool update_arg_called = false;
   bool question_mark_free = true;
   for (const varnok_option *opt : varnok_options) {
@@ -169,22 +165,10 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
-void reset_generator_tables() {
-  clear_mode_opt_map();
-  reset_mode_option_map();
-}
+void reset_generator_tables() { clear_mode_opt_map(); }
 
 void CmdlineParserCreator::set_has_arg_types() {
-  c_source_gen_class::set_has_arg_flag(false);
-  c_source_gen_class::set_has_arg_string(false);
-  c_source_gen_class::set_has_arg_int(false);
-  c_source_gen_class::set_has_arg_short(false);
-  c_source_gen_class::set_has_arg_long(false);
-  c_source_gen_class::set_has_arg_float(false);
-  c_source_gen_class::set_has_arg_double(false);
-  c_source_gen_class::set_has_arg_longdouble(false);
-  c_source_gen_class::set_has_arg_longlong(false);
-
+  // Only the constructor calls this, when every switch is still off.
   for (const varnok_option *opt : varnok_options) {
     switch (opt->type) {
       case ARG_NO:

@@ -131,7 +131,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                              const std::string &target_array,
                                              const std::string &source_array);
 
-  // Turns on the source template's has_arg_* switch of every type in use.
+  // Turns on the source template's has_arg_* switch of every type in use;
+  // the switches start off.
   void set_has_arg_types();
 
  protected:

@@ -14,6 +14,8 @@ bool takes_argument(const varnok_option *opt) {
   return opt->type != ARG_NO && opt->type != ARG_FLAG;
 }
 
+bool has_default(const varnok_option *opt) { return opt->default_given && opt->default_string; }
+
 bool has_hidden_options() {
   return any_option([](const varnok_option *o) { return o->hidden; });
 }

@@ -6,6 +6,9 @@ struct varnok_option;
 // The option takes a value: its type is neither none nor flag.
 bool takes_argument(const varnok_option *opt);
 
+// The option has a default value.
+bool has_default(const varnok_option *opt);
+
 bool has_hidden_options();
 // With `strict_hidden`, the details of hidden options do not count.
 bool has_options_with_details(bool strict_hidden);
