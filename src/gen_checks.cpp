@@ -47,7 +47,7 @@ OptionValueElem mode_option_elem(const varnok_option *opt) {
   // The cast keeps the unsigned counter from narrowing inside the int array
   // the check builds (an error in C++).
   return OptionValueElem(std::string("(int) args_info->") + opt->var_arg + "_given",
-                         std::string("\"--") + c_string_body(opt->long_opt) + "\"");
+                         c_string_literal(std::string("--") + opt->long_opt));
 }
 
 void CmdlineParserCreator::generate_handle_required(std::ostream &stream,

@@ -73,7 +73,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
       clear_arg.set_value("NULL");
     } else if (opt->type == ARG_STRING) {
       clear_arg.set_value(has_default(opt)
-                              ? "varnok_strdup (\"" + c_string_body(opt->default_string) + "\")"
+                              ? "varnok_strdup (" + c_string_literal(opt->default_string) + ")"
                               : std::string("NULL"));
     } else if (opt->type == ARG_FLAG) {
       clear_arg.set_suffix("flag");
@@ -168,7 +168,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
     if (!has_default(opt))
       fill.set_default_value("0");
     else if (opt->type == ARG_STRING)
-      fill.set_default_value("\"" + c_string_body(opt->default_string) + "\"");
+      fill.set_default_value(c_string_literal(opt->default_string));
     else
       fill.set_default_value(default_expression(opt));
     fill.generate_multiple_fill_array(stream, indent);

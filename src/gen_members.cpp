@@ -132,7 +132,7 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
     for (const std::string &v : *opt->acceptedvalues) {
       if (!first) stream << ", ";
       first = false;
-      stream << "\"" << c_string_body(v) << "\"";
+      stream << c_string_literal(v);
     }
     stream << ", 0}; /*< Possible values for " << c_comment_text(opt->long_opt) << ". */\n";
   }

@@ -133,11 +133,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     }
 
     if (opt->acceptedvalues)
-      option_gen.set_possible_values(parser + "_" + opt->var_arg + "_values");
+      option_gen.set_possible_values(values_array_name(opt));
     else
       option_gen.set_possible_values("0");
     if (has_default(opt))
-      option_gen.set_default_value("\"" + c_string_body(opt->default_string) + "\"");
+      option_gen.set_default_value(c_string_literal(opt->default_string));
     else
       option_gen.set_default_value("0");
     if (opt->type < 0 || opt->type >= ARG_TYPE_COUNT) internal_error(__FILE__, __LINE__);

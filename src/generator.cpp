@@ -17,11 +17,6 @@
 
 namespace {
 
-// A description text between double quotes, made a valid C literal.
-std::string quoted_literal(const char *text) {
-  return std::string("\"") + c_string_body(text) + "\"";
-}
-
 // `dir` + "/" + `name`, or `name` alone when `dir` is empty.
 std::string output_path(const std::string &dir, const char *name) {
   return dir.empty() ? std::string(name) : dir + "/" + name;
@@ -82,9 +77,9 @@ CmdlineParserCreator::CmdlineParserCreator(
   header_gen_class::set_package_var_name(package_name);
   header_gen_class::set_version_var_name(version_name);
   header_gen_class::set_args_info(args_info_name);
-  header_gen_class::set_package_var_val(varnok_package ? quoted_literal(varnok_package)
+  header_gen_class::set_package_var_val(varnok_package ? c_string_literal(varnok_package)
                                                        : std::string("PACKAGE"));
-  header_gen_class::set_version_var_val(varnok_version ? quoted_literal(varnok_version)
+  header_gen_class::set_version_var_val(varnok_version ? c_string_literal(varnok_version)
                                                        : std::string("VERSION"));
   header_gen_class::set_generate_config_parser(conf_parser);
   header_gen_class::set_generate_string_parser(string_parser);

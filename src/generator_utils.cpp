@@ -196,3 +196,5 @@ std::string to_c_identifier(const std::string &s) {
   for (char c : s) res += (std::isalnum(static_cast<unsigned char>(c)) || c == '_') ? c : '_';
   return res;
 }
+
+std::string c_string_literal(const std::string &text) { return "\"" + c_string_body(text) + "\""; }

@@ -46,6 +46,9 @@ std::string from_value_to_enum(const std::string &name, const std::string &val);
 // passes unchanged.
 std::string c_string_body(const std::string &text);
 
+// `text` as a whole C string literal: c_string_body between double quotes.
+std::string c_string_literal(const std::string &text);
+
 // As c_string_body, for the body of a printf format: a percent sign is also
 // doubled.
 std::string c_format_body(const std::string &text);
