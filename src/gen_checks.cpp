@@ -2,11 +2,11 @@
 // options and occurrence bounds, groups, dependencies and mode conflicts.
 #include "gen_checks.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <unordered_map>
 
-#include "gen_layout.h"
 #include "generator.h"
 #include "generator_utils.h"
 #include "globals.h"
@@ -16,6 +16,10 @@
 #include "skels/required_option.h"
 
 namespace {
+
+// Mode name -> counter expressions and quoted names of its options; filled on
+// first use.
+ModeOptionMap modeOptionMap;
 
 // The option as messages name it: '--long', then ('-c') when it has a letter.
 std::string option_descr(const varnok_option *opt) {
@@ -43,12 +47,21 @@ std::string dependency_stem(const stem_table &stems, const char *long_name) {
 
 }  // namespace
 
-OptionValueElem mode_option_elem(const varnok_option *opt) {
-  // The cast keeps the unsigned counter from narrowing inside the int array
-  // the check builds (an error in C++).
-  return OptionValueElem(std::string("(int) args_info->") + opt->var_arg + "_given",
-                         c_string_literal(std::string("--") + opt->long_opt));
+const ModeOptionMap &getModeOptionMap() {
+  if (modeOptionMap.empty()) {
+    for (const varnok_option *opt : varnok_options) {
+      if (!opt->mode_value) continue;
+      // The cast keeps the unsigned counter from narrowing inside the int
+      // array the check builds (an error in C++).
+      modeOptionMap[opt->mode_value].push_back(
+          OptionValueElem(std::string("(int) args_info->") + opt->var_arg + "_given",
+                          c_string_literal(std::string("--") + opt->long_opt)));
+    }
+  }
+  return modeOptionMap;
 }
+
+void reset_mode_option_map() { modeOptionMap.clear(); }
 
 void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
                                                     unsigned int indentation) {
@@ -122,7 +135,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   // Only modes that options name take part; with fewer than two there is no
   // pair to check (and no check_modes function to call).
   if (!c_source_gen_class::has_modes) return;
-  const ModeOptMap &table = getModeOptMap();
+  const ModeOptionMap &table = getModeOptionMap();
 
   check_modes_gen_class check;
   text_stream body;
@@ -130,10 +143,10 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
     auto second = first;
     for (++second; second != table.end(); ++second) {
       text_stream given1, options1, given2, options2;
-      const pair_print_f print1(given1, options1, ", ");
-      for (const varnok_option *opt : first->second) print1(mode_option_elem(opt));
-      const pair_print_f print2(given2, options2, ", ");
-      for (const varnok_option *opt : second->second) print2(mode_option_elem(opt));
+      std::for_each(first->second.begin(), first->second.end(),
+                    pair_print_f(given1, options1, ", "));
+      std::for_each(second->second.begin(), second->second.end(),
+                    pair_print_f(given2, options2, ", "));
       check.set_mode1_name(canonize_name(first->first));
       check.set_mode1_given_fields(given1.str());
       check.set_mode1_options(options1.str());

@@ -1,8 +1,10 @@
-// What the mode-conflict checks print for an option of a mode, and the
-// function object that spreads such pairs over two texts.
+// The mode-option table read by the mode-conflict checks, and the function
+// object that spreads a table's pairs over two texts.
 #ifndef VARNOK_GEN_CHECKS_H
 #define VARNOK_GEN_CHECKS_H
 
+#include <list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -10,11 +12,16 @@
 // An option's counter expression in generated code and its long name as a C
 // string literal ("--" included).
 typedef std::pair<std::string, std::string> OptionValueElem;
+typedef std::list<OptionValueElem> ModeOptions;
+// Mode name -> the pairs of its options, in option-list order.
+typedef std::map<std::string, ModeOptions> ModeOptionMap;
 
-struct varnok_option;
+// The table, filled from the option list on the first call that finds it
+// empty.
+const ModeOptionMap &getModeOptionMap();
 
-// The pair of an option of a mode (see getModeOptMap in gen_layout.h).
-OptionValueElem mode_option_elem(const varnok_option *opt);
+// Empties the table, for a model read after it was filled.
+void reset_mode_option_map();
 
 // Writes a pair's first string and `sep` to one stream, its second string
 // and `sep` to the other.

@@ -160,7 +160,10 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
-void reset_generator_tables() { clear_mode_opt_map(); }
+void reset_generator_tables() {
+  clear_mode_opt_map();
+  reset_mode_option_map();
+}
 
 void CmdlineParserCreator::set_has_arg_types() {
   // Only the constructor calls this, when every switch is still off.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "gen_checks.h"
-#include "gen_layout.h"
 #include "unit/generator_fixture.h"
 #include "unit/text_lines.h"
 
@@ -167,16 +166,16 @@ TEST_F(GeneratorChecks, FewerThanTwoNamedModes) {
 // its own once the table is reset.
 TEST_F(GeneratorChecks, ModeOptionTable) {
   ASSERT_TRUE(read_model("defmode \"m\"\nmodeoption \"x-y\" - \"x\" mode=\"m\" optional\n"));
-  const ModeOptMap &table = getModeOptMap();
+  const ModeOptionMap &table = getModeOptionMap();
   ASSERT_EQ(table.size(), 1u);
   ASSERT_EQ(table.at("m").size(), 1u);
-  EXPECT_EQ(mode_option_elem(table.at("m").front()).first, "(int) args_info->x_y_given");
-  EXPECT_EQ(mode_option_elem(table.at("m").front()).second, "\"--x-y\"");
+  EXPECT_EQ(table.at("m").front().first, "(int) args_info->x_y_given");
+  EXPECT_EQ(table.at("m").front().second, "\"--x-y\"");
 
   reset_generator_test_state();
   ASSERT_TRUE(read_model("defmode \"n\"\nmodeoption \"z\" - \"x\" mode=\"n\" optional\n"));
-  EXPECT_EQ(getModeOptMap().count("n"), 1u);
-  EXPECT_EQ(getModeOptMap().count("m"), 0u);
+  EXPECT_EQ(getModeOptionMap().count("n"), 1u);
+  EXPECT_EQ(getModeOptionMap().count("m"), 0u);
 
   std::ostringstream a, b;
   pair_print_f print(a, b, "; ");
