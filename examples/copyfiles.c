@@ -16,8 +16,8 @@ main (int argc, char **argv)
   printf ("verbose: %s\n", args.verbose_flag ? "on" : "off");
   printf ("jobs: %d\n", args.jobs_arg);
   printf ("mode: %s\n", args.mode_arg);
-  for (i = 0; i < args.include_given; ++i)
-    printf ("include: %s\n", args.include_arg[i]);
+  for (i = 0; i < args.pattern_given; ++i)
+    printf ("pattern: %s\n", args.pattern_arg[i]);
   for (i = 0; i < args.inputs_num; ++i)
     printf ("file: %s\n", args.inputs[i]);
 

@@ -399,13 +399,19 @@ cmdline_parser_release (struct varnok_args_info *args_info)
 }
 
 /**
- * Writes one option as a line of a configuration file.
+ * Writes one option as a line of a configuration file. The value of an
+ * element of a repeatable option (`element' set) is written with a
+ * backslash before each comma, since the reader splits such a value at
+ * the other commas.
  * @return 1 when the value cannot be written so that it reads back
- * (a line break, or both kinds of quotes), else 0
+ * (a line break, both kinds of quotes, or a line too long for the
+ * configuration-file reader), else 0
  */
 static int
-write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+write_option_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int element)
 {
+  const char *comment = 0;
+  const char *p;
   FIX_UNUSED (values);
   if (arg) {
     const char *quote = "\"";
@@ -416,11 +422,31 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
       }
     if (strchr (arg, '"'))
       quote = "'";
-    fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
+    fprintf(outfile, "%s=%s", opt, quote);
+    for (p = arg; *p; ++p)
+      {
+        if (element && *p == ',')
+          fputc ('\\', outfile);
+        fputc (*p, outfile);
+      }
+    if (comment)
+      fprintf(outfile, "%s # %s\n", quote, comment);
+    else
+      fprintf(outfile, "%s\n", quote);
   } else {
     fprintf(outfile, "%s\n", opt);
   }
   return 0;
+}
+
+/**
+ * Writes one option as a line of a configuration file.
+ * @return 1 when the value cannot be written so that it reads back, else 0
+ */
+static int
+write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+{
+  return write_option_line (outfile, opt, arg, values, 0);
 }
 
 int
@@ -694,6 +720,43 @@ int update_arg(void *field, char **orig_field,
   return 0; /* OK */
 }
 
+/* The long options; the configuration-file reader looks names up here too. */
+static struct option long_options[] = {
+  { "help",	0, NULL, 'h' },
+  { "detailed-help",	0, NULL, 0 },
+  { "version",	0, NULL, 'V' },
+  { "input",	1, NULL, 'i' },
+  { "func-name",	1, NULL, 'f' },
+  { "arg-struct-name",	1, NULL, 'a' },
+  { "file-name",	1, NULL, 'F' },
+  { "output-dir",	1, NULL, 0 },
+  { "header-output-dir",	1, NULL, 0 },
+  { "src-output-dir",	1, NULL, 0 },
+  { "c-extension",	1, NULL, 'c' },
+  { "header-extension",	1, NULL, 'H' },
+  { "long-help",	0, NULL, 'l' },
+  { "default-optional",	0, NULL, 0 },
+  { "unamed-opts",	2, NULL, 'u' },
+  { "conf-parser",	0, NULL, 'C' },
+  { "string-parser",	0, NULL, 'S' },
+  { "include-getopt",	0, NULL, 'G' },
+  { "no-handle-help",	0, NULL, 'n' },
+  { "no-help",	0, NULL, 0 },
+  { "no-handle-version",	0, NULL, 'N' },
+  { "no-version",	0, NULL, 0 },
+  { "no-handle-error",	0, NULL, 'e' },
+  { "show-required",	2, NULL, 0 },
+  { "strict-hidden",	0, NULL, 0 },
+  { "gen-version",	0, NULL, 'g' },
+  { "set-package",	1, NULL, 0 },
+  { "set-version",	1, NULL, 0 },
+  { "show-help",	0, NULL, 0 },
+  { "show-full-help",	0, NULL, 0 },
+  { "show-detailed-help",	0, NULL, 0 },
+  { "show-version",	0, NULL, 0 },
+  { 0,  0, 0, 0 }
+};
+
 static int
 cmdline_parser_internal (
   int argc, char **argv, struct varnok_args_info *args_info,
@@ -731,42 +794,6 @@ cmdline_parser_internal (
   while (1)
     {
       int option_index = 0;
-
-      static struct option long_options[] = {
-        { "help",	0, NULL, 'h' },
-        { "detailed-help",	0, NULL, 0 },
-        { "version",	0, NULL, 'V' },
-        { "input",	1, NULL, 'i' },
-        { "func-name",	1, NULL, 'f' },
-        { "arg-struct-name",	1, NULL, 'a' },
-        { "file-name",	1, NULL, 'F' },
-        { "output-dir",	1, NULL, 0 },
-        { "header-output-dir",	1, NULL, 0 },
-        { "src-output-dir",	1, NULL, 0 },
-        { "c-extension",	1, NULL, 'c' },
-        { "header-extension",	1, NULL, 'H' },
-        { "long-help",	0, NULL, 'l' },
-        { "default-optional",	0, NULL, 0 },
-        { "unamed-opts",	2, NULL, 'u' },
-        { "conf-parser",	0, NULL, 'C' },
-        { "string-parser",	0, NULL, 'S' },
-        { "include-getopt",	0, NULL, 'G' },
-        { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 0 },
-        { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 0 },
-        { "no-handle-error",	0, NULL, 'e' },
-        { "show-required",	2, NULL, 0 },
-        { "strict-hidden",	0, NULL, 0 },
-        { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 0 },
-        { "set-version",	1, NULL, 0 },
-        { "show-help",	0, NULL, 0 },
-        { "show-full-help",	0, NULL, 0 },
-        { "show-detailed-help",	0, NULL, 0 },
-        { "show-version",	0, NULL, 0 },
-        { 0,  0, 0, 0 }
-      };
 
       c = getopt_long (argc, argv, "hVi:f:a:F:c:H:lu::CSGnNeg", long_options, &option_index);
 

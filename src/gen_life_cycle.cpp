@@ -82,6 +82,10 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
       clear_arg.set_value(std::string(opt->var_arg) + "__NULL");
     } else if (has_default(opt)) {
       clear_arg.set_value(default_expression(opt));
+    } else if (opt->arg_is_optional) {
+      // Given without a value, the option keeps its member's value: that
+      // value must be a set one.
+      clear_arg.set_value("0");
     } else {
       clear_arg.set_has_arg(false);
       clear_arg.set_value("NULL");

@@ -148,6 +148,9 @@ std::string c_comment_text(const std::string &text) {
     if (i + 1 < text.size()) {
       char next = text[i + 1];
       if ((c == '*' && next == '/') || (c == '/' && next == '*')) res += ' ';
+      // "??/" before a line break would join the lines; no "??x" stays.
+      if (c == '?' && next == '?' && i + 2 < text.size() && is_trigraph_end(text[i + 2]))
+        res += ' ';
     }
   }
   return res;

@@ -207,14 +207,18 @@ TEST(ConfStringPrograms, LineLength) {
       "conf_line_length", description, {"--conf-parser", "--string-parser"}, main_c};
   program.cflags = "-DCONFIG_FILE_LINE_SIZE=16";
   const std::string fits = "name=0123456789";  // 15 characters, all the buffer holds
-  e2e::check_program(program, {
-                                  reads("a line that fills the buffer", fits + "\nr 1\n",
-                                        "name=\"0123456789\"\nreq=\"1\"\n"),
-                                  reads("the same before CRLF", fits + "\r\nr 1\r\n",
-                                        "name=\"0123456789\"\nreq=\"1\"\n"),
-                                  fails("a line too long", {{"a.conf", "r 1\n" + fits + "0\nv\n"}},
-                                        "demo:a.conf:2: Line too long in configuration file\n"),
-                              });
+  // Saved with its quotes the value no longer fits: the save refuses it.
+  const std::string refused =
+      "demo: cannot save option name: value too long for a configuration file line\n";
+  e2e::check_program(
+      program,
+      {
+          reads("a line that fills the buffer", fits + "\nr 1\n", "req=\"1\"\n", "file", refused),
+          reads("the same before CRLF", fits + "\r\nr 1\r\n", "req=\"1\"\n", "file", refused),
+          reads("the longest value that saves", "name 01234567\n", "name=\"01234567\"\n"),
+          fails("a line too long", {{"a.conf", "r 1\n" + fits + "0\nv\n"}},
+                "demo:a.conf:2: Line too long in configuration file\n"),
+      });
 }
 
 // Each option alone and all together give a translation unit that compiles

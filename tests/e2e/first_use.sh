@@ -16,6 +16,7 @@ printf '%s\n' "$out" | grep -qxF 'Usage: copyfiles [OPTIONS]... SOURCE... DEST'
 # The compiled example parsed its sample command line.
 printf '%s\n' "$out" | grep -qxF 'mode: size'
 printf '%s\n' "$out" | grep -qxF 'file: dest'
+printf '%s\n' "$out" | grep -qxF 'pattern: *.txt'
 test -s "$work/copy/build/example/cmdline.h"
 test -s "$work/copy/build/example/cmdline.c"
 # Nothing of the tests was configured.

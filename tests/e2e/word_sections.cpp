@@ -16,15 +16,19 @@ std::string test_dir_name(const std::string &what) {
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
 }
 
-// The word list, and everything from the configuration-file parser to the
-// end, of the source file that varnok writes for the fixture.
+// The word list, the long-option table that the reader looks names up in,
+// and everything from the configuration-file parser to the end, of the
+// source file that varnok writes for the fixture.
 std::string word_sections(const std::string &source) {
   const std::string::size_type list = source.find("struct line_list\n{");
   const std::string::size_type list_end = source.find("\n}\n\n", source.find("free_cmd_list"));
-  const std::string::size_type conf = source.find("#ifndef CONFIG_FILE_LINE_SIZE");
-  if (list == std::string::npos || list_end == std::string::npos || conf == std::string::npos)
-    return "";
-  return source.substr(list, list_end + 4 - list) + source.substr(conf);
+  const std::string::size_type table = source.find("static struct option long_options[] = {");
+  const std::string::size_type table_end = source.find("\n};\n", table);
+  const std::string::size_type conf = source.find("#define ADDITIONAL_ERROR");
+  for (std::string::size_type at : {list, list_end, table, table_end, conf})
+    if (at == std::string::npos) return "";
+  return source.substr(list, list_end + 4 - list) + source.substr(table, table_end + 4 - table) +
+         "\n" + source.substr(conf);
 }
 
 // The stub built on the sections that varnok writes for the fixture.
@@ -109,14 +113,16 @@ void run_file_cases(const std::string &bin, const std::vector<FileCase> &cases) 
     for (const auto &f : c.files) e2e::write_file(dir + "/" + f.first, f.second);
     e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " file main.conf", "", dir);
     EXPECT_EQ(r.err, c.err);
+    // The record is initialised before the file is read; the parse then
+    // leaves it as it is.
     if (std::string(c.err).empty() || !c.words.empty()) {
       std::vector<std::string> words = {"pkg"};
       words.insert(words.end(), c.words.begin(), c.words.end());
-      EXPECT_EQ(r.out, parsed(words, " in configuration file main.conf"));
+      EXPECT_EQ(r.out, "init\n" + parsed(words, " in configuration file main.conf", "0 0 1 0 1"));
       EXPECT_EQ(r.status, 0);
     } else {
       // The read failed: no parse, the record freed, the program ended.
-      EXPECT_EQ(r.out, "freed\n");
+      EXPECT_EQ(r.out, "init\nfreed\n");
       EXPECT_EQ(r.status, 1);
     }
   }
@@ -140,7 +146,6 @@ TEST(WordSections, ConfigurationLines) {
       {"name 'value'", "--name=value"},
       {"name 'a b' # note", "--name=a b"},
       {"name value#note", "--name=value"},
-      {"name", "--name"},
       {"name=", "--name="},
       {"name =  # nothing", "--name="},
       {"x 3", "-x3"},
@@ -151,6 +156,8 @@ TEST(WordSections, ConfigurationLines) {
       {"name ''", "--name="},
       {"name \"\"", "--name="},
       {"x ''", "-x"},
+      {"l 3", "--l=3"},
+      {"l", "--l"},
       {" \t name\tvalue \t\r", "--name=value"},
       {"name==v", "--name==v"},
       {"name a\\b", "--name=a\\b"},
@@ -158,6 +165,18 @@ TEST(WordSections, ConfigurationLines) {
   std::vector<FileCase> cases;
   for (const auto &l : lines)
     cases.push_back({l.first.c_str(), {{"main.conf", l.first + "\n"}}, {l.second}, ""});
+  // The letter of an option with a required argument, with an explicitly
+  // empty value: the empty word after it is the argument.
+  for (const char *line : {"n ''", "n \"\"", "n="})
+    cases.push_back({line, {{"main.conf", std::string(line) + "\n"}}, {"-n", ""}, ""});
+  cases.push_back({"n v", {{"main.conf", "n v\n"}}, {"-nv"}, ""});
+  // A required argument is never taken from the next line.
+  const std::string requires_name =
+      "pkg:main.conf:1: option 'name' requires an argument in configuration file\n";
+  const std::string requires_n =
+      "pkg:main.conf:1: option 'n' requires an argument in configuration file\n";
+  cases.push_back({"name", {{"main.conf", "name\nname v\n"}}, {}, requires_name.c_str()});
+  cases.push_back({"n", {{"main.conf", "n\nname v\n"}}, {}, requires_n.c_str()});
   run_file_cases(bin, cases);
 }
 
@@ -232,14 +251,18 @@ TEST(WordSections, ConfigurationFiles) {
                 {{"main.conf", "include .\n"}},
                 {},
                 "pkg: Error reading configuration file '.'\n"},
-               {"a zero byte ends the line's text",
-                {{"main.conf", std::string("name a\0b c\nx 1\n", 15)}},
-                {"--name=a", "-x1"},
-                ""},
-               {"a file of zero bytes without line ends",
+               {"a zero byte in a line",
+                {{"main.conf", std::string("x 1\nname a\0b c\nx 1\n", 19)}},
+                {},
+                "pkg:main.conf:2: invalid NUL byte in configuration file\n"},
+               {"a zero byte in a comment",
+                {{"main.conf", std::string("# \0\n", 4)}},
+                {},
+                "pkg:main.conf:1: invalid NUL byte in configuration file\n"},
+               {"an endless file of zero bytes",
                 {{"main.conf", "include /dev/zero\n"}},
                 {},
-                "pkg:/dev/zero:1: Line too long in configuration file\n"},
+                "pkg:/dev/zero:1: invalid NUL byte in configuration file\n"},
            });
 }
 
@@ -306,6 +329,10 @@ TEST(WordSections, EntryPoints) {
   e2e::write_file(dir + "/fail.conf", "fail\n");
   e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " oldfile a.conf", "", dir);
   EXPECT_EQ(r.out, parsed({"pkg", "--name=v"}, " in configuration file a.conf", "1 0 0 0 1"));
+  // No parameter block: the defaults, the record initialised first.
+  r = e2e::run_shell(e2e::sh_quote(bin) + " nullfile a.conf", "", dir);
+  EXPECT_EQ(r.out,
+            "init\n" + parsed({"pkg", "--name=v"}, " in configuration file a.conf", "0 0 1 0 1"));
   // A failed parse frees the record and ends the program.
   r = e2e::run_shell(e2e::sh_quote(bin) + " file fail.conf", "", dir);
   EXPECT_EQ(r.status, 1);

@@ -64,6 +64,11 @@ TEST(GeneratorEscaping, CommentText) {
       {"*/*", "* / *"},
       {"a\nb", "a\nb"},
       {"", ""},
+      // no trigraph: "??/" before a line break would join the lines
+      {"ask?\?/\nnext", "ask? ?/\nnext"},
+      {"?\?=?\?(", "? ?=? ?("},
+      {"?\?\?/", "?? ?/"},
+      {"?? x ??", "?? x ??"},
   };
   for (const auto &c : cases) EXPECT_EQ(c_comment_text(c.in), c.out) << c.in;
 }

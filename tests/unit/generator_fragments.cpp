@@ -226,7 +226,7 @@ TEST(GeneratorFragments, GenericOptionForms) {
     c.fields.short_option = "?";
     c.expected = {"case '?':\t/* the bar.  */",
                   "",
-                  "  if (optopt != 1) /* getopt_long reports errors with '?' too */",
+                  "  if (optopt != 256) /* getopt_long reports errors with '?' too */",
                   "    goto failure;",
                   "",
                   ""};

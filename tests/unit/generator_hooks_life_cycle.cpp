@@ -30,7 +30,9 @@ option "c" - "C" enum values="red","dark-red" optional
 option "d" - "D" enum values="red","dark-red" default="dark-red" optional
 option "m" - "M" string default="x" multiple optional
 option "l" - "L" long default="-9223372036854775808" optional
-option "n" - "N" optional)");
+option "n" - "N" optional
+option "o" - "O" double argoptional optional
+option "p" - "P" int default="3" argoptional optional)");
   EXPECT_EQ(
       GeneratorProbe(settings).clear_arg(2),
       indented_lines(
@@ -40,7 +42,10 @@ option "n" - "N" optional)");
            "args_info->f_flag = 1;", "args_info->g_flag = 0;", "args_info->c_arg = c__NULL;",
            "args_info->c_orig = NULL;", "args_info->d_arg = d_arg_darkMINUS_red;",
            "args_info->d_orig = NULL;", "args_info->m_arg = NULL;", "args_info->m_orig = NULL;",
-           "args_info->l_arg = (-9223372036854775807 - 1);", "args_info->l_orig = NULL;"},
+           "args_info->l_arg = (-9223372036854775807 - 1);", "args_info->l_orig = NULL;",
+           // given without a value, an optional number keeps this one
+           "args_info->o_arg = 0;", "args_info->o_orig = NULL;", "args_info->p_arg = 3;",
+           "args_info->p_orig = NULL;"},
           2));
 }
 
@@ -102,6 +107,11 @@ option "single" - "Single" int optional)");
   EXPECT_EQ(p.list_def(2), indented_lines({"  struct generic_list * s_list = NULL;",
                                            "  struct generic_list * z_list = NULL;",
                                            "  struct generic_list * e_list = NULL;"}));
+  // The parsing function places them at column 2 like its other lines.
+  EXPECT_NE(p.source_text().find("  int c;\t/* Character of the parsed option.  */\n"
+                                 "  union generic_value multiple_default_value;\n"
+                                 "  struct generic_list * s_list = NULL;\n"),
+            std::string::npos);
   const std::string fill = p.multiple_fill_array(2);
   EXPECT_NE(fill.find("  multiple_default_value.default_string_arg = \"a\\\"b\";\n"
                       "  update_multiple_arg((void *)&(args_info->s_arg),\n"),

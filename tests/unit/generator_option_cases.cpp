@@ -223,7 +223,7 @@ TEST_F(GeneratorOptionCases, QuestionMarkLetter) {
   GeneratorProbe p;
   EXPECT_FALSE(p.c_switch("handle_question_mark")) << "preset by the constructor";
   const std::string text = p.handle_option(8);
-  EXPECT_NE(text.find("case '?':\t/* ask.  */\n        \n          if (optopt != 1)"),
+  EXPECT_NE(text.find("case '?':\t/* ask.  */\n        \n          if (optopt != 256)"),
             std::string::npos)
       << text;
   p.handle_no_short_option(10);
@@ -268,7 +268,7 @@ TEST_F(GeneratorOptionCases, UpdateArgLeftOutWhenUnused) {
 // letter; a silent first call then sets optopt for that option's test.
 TEST_F(GeneratorOptionCases, QuestionMarkInTheParsingFunction) {
   const std::string own_case = "        case '?':\t/* Invalid option.  */\n";
-  const std::string probe = "    (void) getopt_long (2, probe_argv, \"\", 0, 0);\n";
+  const std::string probe = "    (void) getopt_long (2, probe_argv, \"\", probe_options, 0);\n";
   ASSERT_TRUE(read_model(basic));
   std::string text = GeneratorProbe().source_text();
   EXPECT_NE(text.find(own_case), std::string::npos);
