@@ -116,6 +116,12 @@ inline std::string fixture(const std::string &name) {
   return std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/" + name;
 }
 
+// Lays down pattern.h in `dir`: test mains include it to fill their records
+// with a byte pattern before the first call (see the header).
+inline void write_pattern_header(const std::string &dir) {
+  write_file(dir + "/pattern.h", read_file(fixture("pattern.h")));
+}
+
 // The description of varnok's own options, from which src/cmdline.c/h come.
 inline std::string own_description() { return std::string(VARNOK_SRC_DIR) + "/src/varnok.vnk"; }
 

@@ -19,8 +19,10 @@
 //   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
 //
 // The program is run as `prog` (found on PATH), so its messages begin with
-// "prog". Each row runs in a fresh directory. A program with
-// `compile_only` set is compiled as a translation unit and not run.
+// "prog". Each row runs in a fresh directory, the program's main having
+// filled its records with FILL from "pattern.h" before the first call. A
+// program with `compile_only` set is compiled as a translation unit and not
+// run.
 #pragma once
 
 #include <string>
@@ -118,6 +120,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   const Result gen = varnok(args, "", dir);
   ASSERT_EQ(gen.status, 0) << "varnok" << join_words(args) << "\n" << gen.err;
   write_file(dir + "/main.c", program.main_c);
+  write_pattern_header(dir);
 
   // One shell line compiles all modes at once; each leaves its compiler's
   // output and status in its own directory.

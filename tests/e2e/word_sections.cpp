@@ -64,6 +64,7 @@ const Stub &stub() {
       return r;
     }
     e2e::write_file(r.dir + "/sections.c", sections);
+    e2e::write_pattern_header(r.dir);
     r.ok = true;
     return r;
   }();
