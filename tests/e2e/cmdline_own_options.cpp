@@ -118,15 +118,19 @@ TEST(CmdlineOwnOptions, CompilesCleanlyAsCAndCxx) {
     e2e::write_file(
         dir + "/main.c",
         "#include \"cmdline.h\"\n"
+        "#include \"pattern.h\"\n"
         "int main(int argc, char **argv) {\n"
         "  struct varnok_args_info ai;\n"
-        "  int rc = cmdline_parser(argc, argv, &ai);\n"
+        "  int rc;\n"
+        "  FILL(ai);\n"
+        "  rc = cmdline_parser(argc, argv, &ai);\n"
         "  if (rc == 0 && ai.version_given) cmdline_parser_print_version();\n"
         "  if (rc == 0 && cmdline_parser_string2(\" -F x\", &ai, \"s\", 1, 0, 0) == 0)\n"
         "    printf(\"%s %u\\n\", ai.file_name_arg, ai.file_name_given);\n"
         "  cmdline_parser_free(&ai);\n"
         "  return rc;\n"
         "}\n");
+    e2e::write_pattern_header(dir);
     bool ok = false;
     std::string diag = e2e::compile_c(dir, {src + "/cmdline.c", "main.c"}, ok,
                                       "-pedantic -DHAVE_CONFIG_H -I" + e2e::sh_quote(src), as_cxx);

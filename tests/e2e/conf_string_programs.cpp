@@ -35,6 +35,7 @@ const char *const main_c = R"(#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include "cmdline.h"
+#include "pattern.h"
 
 static const char *arg (const char *s)
 {
@@ -54,6 +55,7 @@ int main (int argc, char **argv)
   char *first[16];
   int i, n = 0, result;
 
+  FILL (a);
   first[n++] = argv[0];
   for (i = 3; i < argc && n < 15; i++)
     first[n++] = argv[i];

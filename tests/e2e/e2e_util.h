@@ -116,6 +116,34 @@ inline std::string fixture(const std::string &name) {
   return std::string(VARNOK_TEST_DIR) + "/e2e/fixtures/" + name;
 }
 
+// Lays down pattern.h in `dir`: test mains include it to fill their records
+// with a byte pattern before the first call (see the header).
+inline void write_pattern_header(const std::string &dir) {
+  write_file(dir + "/pattern.h", read_file(fixture("pattern.h")));
+}
+
+// The status a sanitizer's report ends a program with.
+const int sanitizer_status = 86;
+
+// Shell assignments that run a sanitized program so that any report of
+// AddressSanitizer, LeakSanitizer, UBSan or MemorySanitizer ends it with
+// `sanitizer_status`, whatever status the program itself would give.
+inline std::string sanitizer_env() {
+  const std::string exit = ":exitcode=" + std::to_string(sanitizer_status);
+  return "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0" + exit + " LSAN_OPTIONS=" + exit.substr(1) +
+         " UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" + exit +
+         " MSAN_OPTIONS=halt_on_error=1:abort_on_error=0" + exit +
+         "; export ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS MSAN_OPTIONS; ";
+}
+
+// Whether `r`, the run of a sanitized program, holds a sanitizer's report.
+inline bool sanitizer_reported(const Result &r) {
+  for (const char *mark :
+       {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "MemorySanitizer:", "runtime error: "})
+    if (r.err.find(mark) != std::string::npos) return true;
+  return r.status == sanitizer_status;
+}
+
 // The description of varnok's own options, from which src/cmdline.c/h come.
 inline std::string own_description() { return std::string(VARNOK_SRC_DIR) + "/src/varnok.vnk"; }
 

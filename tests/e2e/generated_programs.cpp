@@ -49,4 +49,51 @@ TEST(GeneratedPrograms, OpeningTextsPrintAsLaidOut) {
                               });
 }
 
+// The sanitized builds see memory that nothing set, through the pattern a
+// main fills its record with: freeing a record that nothing initialised is
+// reported by both, reading a member that no call set (the count has no
+// default) by MemorySanitizer; a report counts whatever status the program
+// ends with.
+TEST(GeneratedPrograms, SanitizersReportWhatNothingSet) {
+  const std::string dir = e2e::fresh_dir("programs/sanitizers_report");
+  e2e::write_file(dir + "/input.vnk", plain);
+  const e2e::Result gen = e2e::varnok({"-i", "input.vnk"}, "", dir);
+  ASSERT_EQ(gen.status, 0) << gen.err;
+  e2e::write_pattern_header(dir);
+  // Any argument: read the count after an initialisation; none: free the
+  // filled record as it is.
+  e2e::write_file(dir + "/main.c",
+                  "#include \"cmdline.h\"\n"
+                  "#include \"pattern.h\"\n"
+                  "int main(int argc, char **argv)\n"
+                  "{\n"
+                  "  struct varnok_args_info a;\n"
+                  "  int status = 1;\n"
+                  "  (void) argv;\n"
+                  "  FILL(a);\n"
+                  "  if (argc > 1) {\n"
+                  "    cmdline_parser_init(&a);\n"
+                  "    if (a.count_arg == 0)\n"
+                  "      status = 2;\n"
+                  "  }\n"
+                  "  cmdline_parser_free(&a);\n"
+                  "  return status;\n"
+                  "}\n");
+  for (const e2e::CompilerMode &m : e2e::compiler_modes()) {
+    if (!m.sanitized) continue;
+    SCOPED_TRACE(m.name);
+    const std::string bin = std::string("prog_") + m.name;
+    const e2e::Result cc = e2e::run_shell(
+        std::string(m.command) + " -Wall -Wextra -Werror -I. -o " + bin + " cmdline.c main.c", "",
+        dir);
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    for (const char *what : {"", " read"}) {
+      if (*what && std::string(m.name) != "msan") continue;
+      const e2e::Result r = e2e::run_shell(e2e::sanitizer_env() + "./" + bin + what, "", dir);
+      EXPECT_TRUE(e2e::sanitizer_reported(r)) << bin << what << ": status " << r.status << "\n"
+                                              << r.err;
+    }
+  }
+}
+
 }  // namespace

@@ -302,13 +302,15 @@ TEST(GeneratorOutput, HeaderCompilesAndKeepsTexts) {
                               "", dir);
   ASSERT_EQ(r.status, 0) << r.err;
   e2e::write_file(dir + "/main.c",
-                  "#include <stdio.h>\n#include \"cmdline.h\"\n"
+                  "#include <stdio.h>\n#include \"cmdline.h\"\n#include \"pattern.h\"\n"
                   "int main(void)\n{\n"
                   "  struct cmdline_parser_params params;\n"
+                  "  FILL(params);\n"
                   "  params.override = 0;\n"
                   "  printf(\"%s|%s|%d\\n\", CMDLINE_PARSER_PACKAGE_NAME,"
                   " CMDLINE_PARSER_VERSION, params.override);\n"
                   "  return 0;\n}\n");
+  e2e::write_pattern_header(dir);
   for (bool as_cxx : {false, true}) {
     bool ok = false;
     std::string out = e2e::compile_c(dir, {"main.c"}, ok, "", as_cxx);

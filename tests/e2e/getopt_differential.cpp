@@ -54,13 +54,15 @@ const Builds &builds() {
 std::string command(const std::string &bin, int opterr, const std::string &optstring,
                     const std::vector<std::string> &words, bool posixly_correct = false) {
   const std::string env = posixly_correct ? "env POSIXLY_CORRECT=1 " : "env -u POSIXLY_CORRECT ";
-  return env + e2e::sh_quote(bin) + " " + std::to_string(opterr) + " " + e2e::sh_quote(optstring) +
-         e2e::join_words(words);
+  return e2e::sanitizer_env() + env + e2e::sh_quote(bin) + " " + std::to_string(opterr) + " " +
+         e2e::sh_quote(optstring) + e2e::join_words(words);
 }
 
 e2e::Result run(const std::string &bin, int opterr, const std::string &optstring,
                 const std::vector<std::string> &words, bool posixly_correct = false) {
-  return e2e::run_shell(command(bin, opterr, optstring, words, posixly_correct));
+  e2e::Result r = e2e::run_shell(command(bin, opterr, optstring, words, posixly_correct));
+  EXPECT_FALSE(e2e::sanitizer_reported(r)) << bin << "\n" << r.err;
+  return r;
 }
 
 struct Scan {

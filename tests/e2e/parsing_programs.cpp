@@ -15,11 +15,14 @@ std::string printing_main(const std::string &print) {
   return "#include <stdio.h>\n"
          "#include <stdlib.h>\n"
          "#include \"cmdline.h\"\n"
+         "#include \"pattern.h\"\n"
          "int main(int argc, char **argv)\n"
          "{\n"
          "  struct varnok_args_info a;\n"
          "  unsigned int i = 0;\n"
-         "  int result = cmdline_parser(argc, argv, &a);\n"
+         "  int result;\n"
+         "  FILL(a);\n"
+         "  result = cmdline_parser(argc, argv, &a);\n"
          "  printf(\"result=%d\\n\", result);\n"
          "  if (result != 0)\n"
          "    return result;\n" +
@@ -358,6 +361,7 @@ std::string two_parse_main(const std::string &print) {
          "#include <stdlib.h>\n"
          "#include <string.h>\n"
          "#include \"cmdline.h\"\n"
+         "#include \"pattern.h\"\n"
          "int main(int argc, char **argv)\n"
          "{\n"
          "  struct varnok_args_info a;\n"
@@ -366,6 +370,7 @@ std::string two_parse_main(const std::string &print) {
          "  unsigned int i;\n"
          "  int split = 2;\n"
          "  int result;\n"
+         "  FILL(a);\n"
          "  while (split < argc && strcmp(argv[split], \"+\") != 0)\n"
          "    ++split;\n"
          "  argv[1] = argv[0];\n"
@@ -399,10 +404,12 @@ option "what" ? "ask" optional
 option "list" l "a list" int multiple optional
 )";
 
+// The count has no default: its value is set only when it is given.
 const char *const twice_print =
-    "  printf(\"name=%s/%u count=%d/%u must=%u flag=%d what=%u list=\",\n"
-    "         a.name_arg ? a.name_arg : \"-\", a.name_given, a.count_arg, a.count_given,\n"
-    "         a.must_given, a.flag_flag, a.what_given);\n"
+    "  printf(\"name=%s/%u count=\", a.name_arg ? a.name_arg : \"-\", a.name_given);\n"
+    "  if (a.count_given) printf(\"%d\", a.count_arg); else printf(\"-\");\n"
+    "  printf(\"/%u must=%u flag=%d what=%u list=\",\n"
+    "         a.count_given, a.must_given, a.flag_flag, a.what_given);\n"
     "  for (i = 0; i < a.list_given; ++i) printf(\"%d,\", a.list_arg[i]);\n"
     "  printf(\" inputs=\");\n"
     "  for (i = 0; i < a.inputs_num; ++i) printf(\"%s,\", a.inputs[i]);\n"
@@ -417,22 +424,22 @@ TEST(ParsingPrograms, ParsesIntoOneRecord) {
       {"kept without override",
        {"00001", "-n", "a", "+", "-n", "b"},
        0,
-       both + "name=a/1 count=0/0" + none,
+       both + "name=a/1 count=-/0" + none,
        ""},
       {"replaced with override",
        {"10001", "-n", "a", "+", "-n", "b"},
        0,
-       both + "name=b/2 count=0/0" + none,
+       both + "name=b/2 count=-/0" + none,
        ""},
       {"a repeat with check_ambiguity",
        {"00011", "-n", "a", "+", "-n", "b"},
        0,
-       "first=0\nsecond=1\nname=a/1 count=0/0" + none,
+       "first=0\nsecond=1\nname=a/1 count=-/0" + none,
        "prog: `--name' (`-n') option given more than once\n"},
       {"initialize",
        {"01001", "-f", "-?", "+", "-n", "b"},
        0,
-       both + "name=b/1 count=0/0" + none,
+       both + "name=b/1 count=-/0" + none,
        ""},
       {"check_required",
        {"00101", "-n", "a", "+", "-c", "3"},
@@ -442,62 +449,62 @@ TEST(ParsingPrograms, ParsesIntoOneRecord) {
       {"flag toggled back with override",
        {"10001", "-f", "+", "-f"},
        0,
-       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=\n",
+       both + "name=-/0 count=-/0 must=0 flag=0 what=0 list= inputs=\n",
        ""},
       {"flag kept without override",
        {"00001", "-f", "+", "-f"},
        0,
-       both + "name=-/0 count=0/0 must=0 flag=1 what=0 list= inputs=\n",
+       both + "name=-/0 count=-/0 must=0 flag=1 what=0 list= inputs=\n",
        ""},
       {"repeated values follow earlier ones",
        {"00001", "-l", "1,2", "+", "-l", "3"},
        0,
-       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list=1,2,3, inputs=\n",
+       both + "name=-/0 count=-/0 must=0 flag=0 what=0 list=1,2,3, inputs=\n",
        ""},
       {"unnamed arguments of the second parse",
        {"00001", "a", "b", "+", "--", "-c"},
        0,
-       both + "name=-/0 count=0/0 must=0 flag=0 what=0 list= inputs=-c,\n",
+       both + "name=-/0 count=-/0 must=0 flag=0 what=0 list= inputs=-c,\n",
        ""},
       {"unnamed arguments among options",
        {"00001", "a", "-n", "x", "b"},
        0,
-       "first=0\nname=x/1 count=0/0 must=0 flag=0 what=0 list= inputs=a,b,\n",
+       "first=0\nname=x/1 count=-/0 must=0 flag=0 what=0 list= inputs=a,b,\n",
        ""},
       {"the letter ?",
        {"00001", "-?"},
        0,
-       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "first=0\nname=-/0 count=-/0 must=0 flag=0 what=1 list= inputs=\n",
        ""},
       {"its long name",
        {"00001", "--what"},
        0,
-       "first=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "first=0\nname=-/0 count=-/0 must=0 flag=0 what=1 list= inputs=\n",
        ""},
       {"an unknown letter is no ?",
        {"00001", "-z"},
        0,
-       "first=1\nname=-/0 count=0/0" + none,
+       "first=1\nname=-/0 count=-/0" + none,
        "prog: invalid option -- 'z'\n"},
       {"an unknown long option is no ?",
        {"00001", "--bogus"},
        0,
-       "first=1\nname=-/0 count=0/0" + none,
+       "first=1\nname=-/0 count=-/0" + none,
        "prog: unrecognized option '--bogus'\n"},
       {"a missing argument is no ?",
        {"00001", "-n"},
        0,
-       "first=1\nname=-/0 count=0/0" + none,
+       "first=1\nname=-/0 count=-/0" + none,
        "prog: option requires an argument -- 'n'\n"},
       {"the letter ? after an error",
        {"00001", "-z", "+", "-?"},
        0,
-       "first=1\nsecond=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "first=1\nsecond=0\nname=-/0 count=-/0 must=0 flag=0 what=1 list= inputs=\n",
        "prog: invalid option -- 'z'\n"},
       {"print_errors off",
        {"00000", "+", "-z"},
        0,
-       "first=0\nsecond=1\nname=-/0 count=0/0" + none,
+       "first=0\nsecond=1\nname=-/0 count=-/0" + none,
        ""},
       {"a failure keeps earlier values",
        {"00001", "-n", "a", "-c", "x"},
@@ -629,12 +636,14 @@ TEST(ParsingPrograms, ProgramNameAmongArguments) {
       {"--unamed-opts"},
       "#include <stdio.h>\n"
       "#include \"cmdline.h\"\n"
+      "#include \"pattern.h\"\n"
       "int main(int argc, char **argv)\n"
       "{\n"
       "  struct varnok_args_info a;\n"
       "  char *v[5];\n"
       "  unsigned int i;\n"
       "  (void) argc;\n"
+      "  FILL(a);\n"
       "  v[0] = argv[0]; v[1] = argv[1]; v[2] = argv[0]; v[3] = argv[0]; v[4] = 0;\n"
       "  if (cmdline_parser(4, v, &a) != 0)\n"
       "    return 1;\n"
@@ -677,27 +686,27 @@ TEST(ParsingPrograms, EmbeddedGetopt) {
       {"values, repeats and unnamed arguments",
        {"10001", "a", "-n", "x", "-l1,2", "+", "-n", "y", "-l", "3", "--", "-c"},
        0,
-       "first=0\nsecond=0\nname=y/2 count=0/0 must=0 flag=0 what=0 list=1,2,3, inputs=-c,\n",
+       "first=0\nsecond=0\nname=y/2 count=-/0 must=0 flag=0 what=0 list=1,2,3, inputs=-c,\n",
        ""},
       {"the letter ? after an error",
        {"00001", "-z", "+", "-?"},
        0,
-       "first=1\nsecond=0\nname=-/0 count=0/0 must=0 flag=0 what=1 list= inputs=\n",
+       "first=1\nsecond=0\nname=-/0 count=-/0 must=0 flag=0 what=1 list= inputs=\n",
        "prog: invalid option -- z\n"},
       {"an unknown long option is no ?",
        {"00001", "--bogus"},
        0,
-       "first=1\nname=-/0 count=0/0" + none,
+       "first=1\nname=-/0 count=-/0" + none,
        "prog: unrecognized option `--bogus'\n"},
       {"an argument to the ? option",
        {"00001", "--what=1"},
        0,
-       "first=1\nname=-/0 count=0/0" + none,
+       "first=1\nname=-/0 count=-/0" + none,
        "prog: option `--what' doesn't allow an argument\n"},
       {"print_errors off",
        {"00000", "+", "-z"},
        0,
-       "first=0\nsecond=1\nname=-/0 count=0/0" + none,
+       "first=0\nsecond=1\nname=-/0 count=-/0" + none,
        ""},
   };
   e2e::check_program(program, rows);

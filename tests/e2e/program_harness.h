@@ -1,7 +1,8 @@
 // The harness for generated programs: varnok writes a parser from a
 // description and generation flags, a small C main is linked with it, the
-// program is compiled in every compiler mode (and once with the sanitizers)
-// and run on a table of rows, each compared exactly.
+// program is compiled in every compiler mode (and twice with sanitizers:
+// AddressSanitizer with UBSan, and MemorySanitizer) and run on a table of
+// rows, each compared exactly; any sanitizer report fails its row.
 //
 //   const e2e::Program program = {
 //       "my_case",                                   // work directory name
@@ -19,8 +20,10 @@
 //   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
 //
 // The program is run as `prog` (found on PATH), so its messages begin with
-// "prog". Each row runs in a fresh directory. A program with
-// `compile_only` set is compiled as a translation unit and not run.
+// "prog". Each row runs in a fresh directory, the program's main having
+// filled its records with FILL from "pattern.h" before the first call. A
+// program with `compile_only` set is compiled as a translation unit and not
+// run.
 #pragma once
 
 #include <string>
@@ -39,7 +42,7 @@ const char *const source_include = "#include \"cmdline.c\"\n";
 struct CompilerMode {
   const char *name;     // also the directory of its build
   const char *command;  // compiler and language options
-  bool sanitized;       // run with the sanitizers' reports failing the row
+  bool sanitized;       // run so that any sanitizer report fails the row
 };
 
 inline const std::vector<CompilerMode> &compiler_modes() {
@@ -51,6 +54,10 @@ inline const std::vector<CompilerMode> &compiler_modes() {
       {"sanitize",
        "gcc -std=c99 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined"
        " -fno-omit-frame-pointer",
+       true},
+      {"msan",
+       "clang -std=c11 -g -fsanitize=memory -fsanitize-memory-track-origins"
+       " -fsanitize-memory-param-retval -fno-omit-frame-pointer",
        true},
   };
   return modes;
@@ -118,6 +125,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   const Result gen = varnok(args, "", dir);
   ASSERT_EQ(gen.status, 0) << "varnok" << join_words(args) << "\n" << gen.err;
   write_file(dir + "/main.c", program.main_c);
+  write_pattern_header(dir);
 
   // One shell line compiles all modes at once; each leaves its compiler's
   // output and status in its own directory.
@@ -154,11 +162,14 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
         run_shell("mkdir -p \"$(dirname " + sh_quote(path) + ")\"");
         write_file(path, f.second);
       }
-      std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH;";
-      if (m.sanitized)
-        env += " ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1";
-      const Result r = run_shell(env + " prog" + join_words(row.args), row.input, run_dir);
+      std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH; ";
+      if (m.sanitized) env += sanitizer_env();
+      const Result r = run_shell(env + "prog" + join_words(row.args), row.input, run_dir);
       const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
+      if (m.sanitized && sanitizer_reported(r)) {
+        ADD_FAILURE() << where << ": sanitizer report, status " << r.status << "\n" << r.err;
+        continue;
+      }
       EXPECT_EQ(r.status, row.status) << where << "\n" << r.err;
       EXPECT_EQ(r.out, row.out) << where;
       EXPECT_EQ(r.err, row.err) << where;

@@ -20,7 +20,7 @@ struct Layout {
 // A main that prints the help named by argv[1] after initialising the
 // record, or checks that each listed option's help pointer holds its line.
 std::string help_main(const Layout &l) {
-  std::string m = std::string(e2e::source_include) +
+  std::string m = std::string(e2e::source_include) + "#include \"pattern.h\"\n" +
                   "static int check(const char *name, const char *line)\n"
                   "{\n"
                   "  if (line && strstr(line, name))\n"
@@ -33,6 +33,7 @@ std::string help_main(const Layout &l) {
                   "  struct varnok_args_info a;\n"
                   "  int bad = 0;\n"
                   "  (void) argc;\n"
+                  "  FILL(a);\n"
                   "  cmdline_parser_init(&a);\n"
                   "  if (!strcmp(argv[1], \"help\"))\n"
                   "    cmdline_parser_print_help();\n";
@@ -168,7 +169,8 @@ option "hid" - "H" optional hidden details="d"
 
 // Fills, saves, resets and frees records by hand, and runs the support
 // functions of repeated options on tables; argv[1] names the case.
-const char *const kinds_main = R"C(
+const char *const kinds_main = R"C(#include "pattern.h"
+
 static char **strings2(const char *a, const char *b)
 {
   char **res = (char **) malloc(2 * sizeof(char *));
@@ -203,6 +205,7 @@ int main(int argc, char **argv) {
   const char *v3[] = {"only", 0};
   int result = 0;
   (void)argc;
+  FILL(a);
   cmdline_parser_init(&a);
   if (!strcmp(argv[1], "defaults")) {
     printf("%s|%s|%d|%d|%ld|%g|%g|%g|%ld\n", a.str_arg, a.nostr_arg ? "set" : "null", a.int_arg,

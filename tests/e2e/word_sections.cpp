@@ -68,25 +68,33 @@ const Stub &stub() {
       return r;
     }
     e2e::write_file(r.dir + "/sections.c", sections);
+    e2e::write_pattern_header(r.dir);
     r.ok = true;
     return r;
   }();
   return s;
 }
 
-// The compiler mode of the generated programs that runs with the sanitizers.
-const e2e::CompilerMode &sanitized_mode() {
-  for (const e2e::CompilerMode &m : e2e::compiler_modes())
-    if (m.sanitized) return m;
-  return e2e::compiler_modes().front();
+// The stub built in every sanitized mode of the generated programs; `flags`
+// adds to the compiler's options. Empty when a build failed.
+std::vector<std::string> stub_bins(const std::string &name, const std::string &flags = "") {
+  const Stub &s = stub();
+  std::vector<std::string> bins;
+  for (const e2e::CompilerMode &m : e2e::compiler_modes()) {
+    if (!m.sanitized) continue;
+    const std::string bin = name + "_" + m.name;
+    if (!s.ok || !s.build(m.command, flags, bin)) return {};
+    bins.push_back(s.dir + "/" + bin);
+  }
+  return bins;
 }
 
-// The stub built in the sanitized mode; `flags` adds to the compiler's
-// options. Empty when the build failed.
-std::string stub_bin(const std::string &name, const std::string &flags = "") {
-  const Stub &s = stub();
-  if (!s.ok || !s.build(sanitized_mode().command, flags, name)) return "";
-  return s.dir + "/" + name;
+// Runs the sanitized stub `bin` with `args` (quoted for the shell) in `dir`;
+// a sanitizer's report fails the test.
+e2e::Result run_stub(const std::string &bin, const std::string &args, const std::string &dir = "") {
+  e2e::Result r = e2e::run_shell(e2e::sanitizer_env() + e2e::sh_quote(bin) + " " + args, "", dir);
+  EXPECT_FALSE(e2e::sanitizer_reported(r)) << bin << " " << args << "\n" << r.err;
+  return r;
 }
 
 // What the stub prints for a successful parse of `words` (the program name
@@ -106,26 +114,29 @@ struct FileCase {
   const char *err;                           // standard error; non-empty: the read fails
 };
 
-void run_file_cases(const std::string &bin, const std::vector<FileCase> &cases) {
-  for (const FileCase &c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string dir = e2e::fresh_dir(test_dir_name("files"));
-    for (const auto &f : c.files) e2e::write_file(dir + "/" + f.first, f.second);
-    e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " file main.conf", "", dir);
-    EXPECT_EQ(r.err, c.err);
-    // The record is initialised before the file is read; the parse then
-    // leaves it as it is.
-    if (std::string(c.err).empty() || !c.words.empty()) {
-      std::vector<std::string> words = {"pkg"};
-      words.insert(words.end(), c.words.begin(), c.words.end());
-      EXPECT_EQ(r.out, "init\n" + parsed(words, " in configuration file main.conf", "0 0 1 0 1"));
-      EXPECT_EQ(r.status, 0);
-    } else {
-      // The read failed: no parse, the record freed, the program ended.
-      EXPECT_EQ(r.out, "init\nfreed\n");
-      EXPECT_EQ(r.status, 1);
+void run_file_cases(const std::vector<std::string> &bins, const std::vector<FileCase> &cases) {
+  ASSERT_FALSE(bins.empty());
+  for (const std::string &bin : bins)
+    for (const FileCase &c : cases) {
+      SCOPED_TRACE(bin);
+      SCOPED_TRACE(c.what);
+      const std::string dir = e2e::fresh_dir(test_dir_name("files"));
+      for (const auto &f : c.files) e2e::write_file(dir + "/" + f.first, f.second);
+      e2e::Result r = run_stub(bin, "file main.conf", dir);
+      EXPECT_EQ(r.err, c.err);
+      // The record is initialised before the file is read; the parse then
+      // leaves it as it is.
+      if (std::string(c.err).empty() || !c.words.empty()) {
+        std::vector<std::string> words = {"pkg"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(r.out, "init\n" + parsed(words, " in configuration file main.conf", "0 0 1 0 1"));
+        EXPECT_EQ(r.status, 0);
+      } else {
+        // The read failed: no parse, the record freed, the program ended.
+        EXPECT_EQ(r.out, "init\nfreed\n");
+        EXPECT_EQ(r.status, 1);
+      }
     }
-  }
 }
 
 TEST(WordSections, EveryCompilerModeTakesTheText) {
@@ -136,8 +147,7 @@ TEST(WordSections, EveryCompilerModeTakesTheText) {
 }
 
 TEST(WordSections, ConfigurationLines) {
-  const std::string bin = stub_bin("stub");
-  ASSERT_FALSE(bin.empty());
+  const std::vector<std::string> all = stub_bins("stub");
   // One line each: the line, the word it gives.
   const std::vector<std::pair<std::string, std::string>> lines = {
       {"name=value", "--name=value"},
@@ -177,15 +187,14 @@ TEST(WordSections, ConfigurationLines) {
       "pkg:main.conf:1: option 'n' requires an argument in configuration file\n";
   cases.push_back({"name", {{"main.conf", "name\nname v\n"}}, {}, requires_name.c_str()});
   cases.push_back({"n", {{"main.conf", "n\nname v\n"}}, {}, requires_n.c_str()});
-  run_file_cases(bin, cases);
+  run_file_cases(all, cases);
 }
 
 TEST(WordSections, ConfigurationFiles) {
-  const std::string bin = stub_bin("stub");
-  ASSERT_FALSE(bin.empty());
+  const std::vector<std::string> all = stub_bins("stub");
   const std::string malformed = " malformed string in configuration file\n";
   run_file_cases(
-      bin, {
+      all, {
                {"comments, blank lines, CRLF, no final newline",
                 {{"main.conf", "# comment\n\n   \n\t# indented comment\r\nname=1\r\n\r\nx 2"}},
                 {"--name=1", "-x2"},
@@ -277,9 +286,8 @@ std::map<std::string, std::string> include_chain(const std::string &last) {
 }
 
 TEST(WordSections, IncludeNesting) {
-  const std::string bin = stub_bin("stub");
-  ASSERT_FALSE(bin.empty());
-  run_file_cases(bin, {
+  const std::vector<std::string> all = stub_bins("stub");
+  run_file_cases(all, {
                           {"sixteen includes deep", include_chain("x\n"), {"-x"}, ""},
                           {"an include in a file sixteen deep",
                            include_chain("x\ninclude f17\n"),
@@ -290,12 +298,11 @@ TEST(WordSections, IncludeNesting) {
 
 TEST(WordSections, LineLength) {
   // This build reads lines of up to 15 characters before their end.
-  const std::string bin = stub_bin("stub_small", " -DCONFIG_FILE_LINE_SIZE=16");
-  ASSERT_FALSE(bin.empty());
+  const std::vector<std::string> all = stub_bins("stub_small", " -DCONFIG_FILE_LINE_SIZE=16");
   const std::string fits = "name=0123456789";  // 15 characters
   const std::string too_long = "# " + fits;    // 17
   run_file_cases(
-      bin,
+      all,
       {
           {"a line that fills the buffer",
            {{"main.conf", fits + "\nx 1\n"}},
@@ -322,28 +329,31 @@ TEST(WordSections, LineLength) {
 }
 
 TEST(WordSections, EntryPoints) {
-  const std::string bin = stub_bin("stub");
-  ASSERT_FALSE(bin.empty());
+  const std::vector<std::string> all = stub_bins("stub");
+  ASSERT_FALSE(all.empty());
   const std::string dir = e2e::fresh_dir(test_dir_name("files"));
   e2e::write_file(dir + "/a.conf", "name v\n");
   e2e::write_file(dir + "/fail.conf", "fail\n");
-  e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " oldfile a.conf", "", dir);
-  EXPECT_EQ(r.out, parsed({"pkg", "--name=v"}, " in configuration file a.conf", "1 0 0 0 1"));
-  // No parameter block: the defaults, the record initialised first.
-  r = e2e::run_shell(e2e::sh_quote(bin) + " nullfile a.conf", "", dir);
-  EXPECT_EQ(r.out,
-            "init\n" + parsed({"pkg", "--name=v"}, " in configuration file a.conf", "0 0 1 0 1"));
-  // A failed parse frees the record and ends the program.
-  r = e2e::run_shell(e2e::sh_quote(bin) + " file fail.conf", "", dir);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out.substr(r.out.size() - 6), "freed\n");
-  r = e2e::run_shell(e2e::sh_quote(bin) + " string2 '-a b' prog", "", dir);
-  EXPECT_EQ(r.out, parsed({"prog", "-a", "b"}, "(null)", "1 0 0 0 1"));
+  for (const std::string &bin : all) {
+    SCOPED_TRACE(bin);
+    e2e::Result r = run_stub(bin, "oldfile a.conf", dir);
+    EXPECT_EQ(r.out, parsed({"pkg", "--name=v"}, " in configuration file a.conf", "1 0 0 0 1"));
+    // No parameter block: the defaults, the record initialised first.
+    r = run_stub(bin, "nullfile a.conf", dir);
+    EXPECT_EQ(r.out,
+              "init\n" + parsed({"pkg", "--name=v"}, " in configuration file a.conf", "0 0 1 0 1"));
+    // A failed parse frees the record and ends the program.
+    r = run_stub(bin, "file fail.conf", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.substr(r.out.size() - 6), "freed\n");
+    r = run_stub(bin, "string2 '-a b' prog", dir);
+    EXPECT_EQ(r.out, parsed({"prog", "-a", "b"}, "(null)", "1 0 0 0 1"));
+  }
 }
 
 TEST(WordSections, StringWords) {
-  const std::string bin = stub_bin("stub");
-  ASSERT_FALSE(bin.empty());
+  const std::vector<std::string> all = stub_bins("stub");
+  ASSERT_FALSE(all.empty());
   struct Case {
     const char *cmdline;  // "@null": a null pointer
     const char *prog;
@@ -363,15 +373,17 @@ TEST(WordSections, StringWords) {
       {" \t ", "@null", {"pkg"}},
       {"@null", "@null", {"pkg"}},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.cmdline);
-    SCOPED_TRACE(c.prog);
-    e2e::Result r = e2e::run_shell(e2e::sh_quote(bin) + " string " + e2e::sh_quote(c.cmdline) +
-                                   " " + e2e::sh_quote(c.prog));
-    EXPECT_EQ(r.out, parsed(c.words, "(null)"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-  }
+  for (const std::string &bin : all)
+    for (const Case &c : cases) {
+      SCOPED_TRACE(bin);
+      SCOPED_TRACE(c.cmdline);
+      SCOPED_TRACE(c.prog);
+      e2e::Result r =
+          run_stub(bin, "string " + e2e::sh_quote(c.cmdline) + " " + e2e::sh_quote(c.prog));
+      EXPECT_EQ(r.out, parsed(c.words, "(null)"));
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.status, 0);
+    }
 }
 
 }  // namespace
