@@ -19,7 +19,7 @@
 //   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
 //
 // The program is run as `prog` (found on PATH), so its messages begin with
-// "prog". Each row runs in a fresh directory. A program with
+// "prog"; set `command` to build and run it under another name. Each row runs in a fresh directory. A program with
 // `compile_only` set is compiled as a translation unit and not run.
 #pragma once
 
@@ -73,6 +73,7 @@ struct Program {
   bool compile_only = false;       // compile as a translation unit, run nothing
   bool main_includes_source;       // main.c begins with source_include: compile it alone
   std::string cflags;              // more compiler options, such as -DHAVE_LONG_LONG
+  std::string command = "prog";    // the program's file name, found on PATH when run
 };
 
 struct Row {
@@ -132,7 +133,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
     if (program.compile_only)
       cmd += " -c" + unit + " -o " + out + "/cmdline.o";
     else
-      cmd += " -o " + out + "/prog" + sources;
+      cmd += " -o " + out + "/" + program.command + sources;
     script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +
               "/cc.status) & ";
   }
@@ -144,7 +145,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
     const std::string log = read_file(build + "/cc.log");
     EXPECT_EQ(read_file(build + "/cc.status"), "0\n") << m.name << "\n" << log;
     EXPECT_EQ(log, "") << m.name;
-    if (program.compile_only || !file_exists(build + "/prog")) continue;
+    if (program.compile_only || !file_exists(build + "/" + program.command)) continue;
 
     for (const Row &row : rows) {
       const std::string run_dir = build + "/run";
@@ -157,7 +158,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
       std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH;";
       if (m.sanitized)
         env += " ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1";
-      const Result r = run_shell(env + " prog" + join_words(row.args), row.input, run_dir);
+      const Result r = run_shell(env + " " + program.command + join_words(row.args), row.input, run_dir);
       const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
       EXPECT_EQ(r.status, row.status) << where << "\n" << r.err;
       EXPECT_EQ(r.out, row.out) << where;
