@@ -26,17 +26,17 @@
 namespace {
 
 struct Command {
-  int line;                       // in the document
-  std::vector<std::string> words; // the command, split as the shell would
-  std::string output;             // the lines that follow it
-  int status = 0;                 // from a following `echo $?`
+  int line;                        // in the document
+  std::vector<std::string> words;  // the command, split as the shell would
+  std::string output;              // the lines that follow it
+  int status = 0;                  // from a following `echo $?`
 };
 
 struct Example {
   std::string doc;
   std::string name;
-  std::string file;               // NAME.vnk, the base name's for NAME/VARIANT
-  int line = 0;                   // of its description
+  std::string file;  // NAME.vnk, the base name's for NAME/VARIANT
+  int line = 0;      // of its description
   std::string description;
   std::string main_c;
   std::vector<std::string> header_lines;
@@ -198,7 +198,9 @@ std::vector<Example> all_examples() {
 }
 
 // Names the example in a failure report.
-void PrintTo(const Example &ex, std::ostream *os) { *os << ex.doc << ":" << ex.line << " " << ex.name; }
+void PrintTo(const Example &ex, std::ostream *os) {
+  *os << ex.doc << ":" << ex.line << " " << ex.name;
+}
 
 class DocExamples : public testing::TestWithParam<Example> {};
 
@@ -257,9 +259,8 @@ TEST_P(DocExamples, RunAsTheTextShows) {
   e2e::check_program(program, rows);
   if (ex.header_lines.empty()) return;
   std::vector<std::string> header;
-  for (const std::string &l :
-       e2e::split_lines(e2e::read_file(std::string(VARNOK_WORK_DIR) + "/programs/" + work +
-                                       "/cmdline.h")))
+  for (const std::string &l : e2e::split_lines(
+           e2e::read_file(std::string(VARNOK_WORK_DIR) + "/programs/" + work + "/cmdline.h")))
     header.push_back(collapse(l));
   for (const std::string &want : ex.header_lines) {
     bool found = false;

@@ -31,5 +31,7 @@ if readelf -S "$work/prefix/bin/varnok" | grep -qE '\.symtab|\.debug_'; then
 fi
 cmp "$work/prefix/share/doc/varnok/README.md" "$src/README.md"
 cmp "$work/prefix/share/doc/varnok/LICENSE" "$src/LICENSE"
+cmp "$work/prefix/share/doc/varnok/docs/description.md" "$src/docs/description.md"
+cmp "$work/prefix/share/doc/varnok/docs/generated-api.md" "$src/docs/generated-api.md"
 rm -rf "$work"
 echo "first use: ok"

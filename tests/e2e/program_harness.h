@@ -19,8 +19,9 @@
 //   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
 //
 // The program is run as `prog` (found on PATH), so its messages begin with
-// "prog"; set `command` to build and run it under another name. Each row runs in a fresh directory. A program with
-// `compile_only` set is compiled as a translation unit and not run.
+// "prog"; set `command` to build and run it under another name. Each row
+// runs in a fresh directory. A program with `compile_only` set is compiled
+// as a translation unit and not run.
 #pragma once
 
 #include <string>
@@ -158,7 +159,8 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
       std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH;";
       if (m.sanitized)
         env += " ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1";
-      const Result r = run_shell(env + " " + program.command + join_words(row.args), row.input, run_dir);
+      const Result r =
+          run_shell(env + " " + program.command + join_words(row.args), row.input, run_dir);
       const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
       EXPECT_EQ(r.status, row.status) << where << "\n" << r.err;
       EXPECT_EQ(r.out, row.out) << where;
