@@ -284,10 +284,21 @@ void check_result(int o, varnok_option *opt) {
 
 void yyerror(const char *s) {
   const char *src = source_name();
-  std::fprintf(stderr, "%s:%d: %s %s\n", src, varnok_count_line, s, yytext ? yytext : "");
+  // At the end of input there is no token to name, and no blank before it.
+  const char *token = yytext ? yytext : "";
+  std::fprintf(stderr, "%s:%d: %s%s%s\n", src, varnok_count_line, s, token[0] ? " " : "", token);
   if (linebuf[0]) {
     std::fprintf(stderr, "%s:%d: %s\n", src, varnok_count_line, linebuf);
     std::fprintf(stderr, "%s:%d: %*s\n", src, varnok_count_line, tokenpos + 1, "^");
+  }
+}
+
+void yyerror_at(int line, const char *source, int column, const char *s) {
+  const char *src = source_name();
+  std::fprintf(stderr, "%s:%d: %s\n", src, line, s);
+  if (source[0]) {
+    std::fprintf(stderr, "%s:%d: %s\n", src, line, source);
+    std::fprintf(stderr, "%s:%d: %*s\n", src, line, column + 1, "^");
   }
 }
 

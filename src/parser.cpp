@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <new>
-#include <set>
 #include <string>
 
 #include "checks.h"
@@ -95,16 +95,41 @@ char *bound_text(owned_str digits) {
   return dup(p);
 }
 
-// Counter names of the groups and modes defined so far.
-std::set<std::string> group_counters;
-std::set<std::string> mode_counters;
+// Where a statement's name stands: the keyword's line and, while the name
+// ended on that line, the line's text and the column after the name.
+struct name_place {
+  int line;
+  std::string source;
+  int column;
+};
 
-void check_counter_name(std::set<std::string> &defined, const char *name, const char *bad,
-                        const char *redefined) {
-  // The counter member is named after the canonised group or mode name.
+name_place place_of_name(int keyword_line) {
+  if (varnok_count_line != keyword_line) return {keyword_line, "", 0};
+  return {keyword_line, linebuf, tokenpos};
+}
+
+// Counter name -> the group or mode name it was formed from, for the groups
+// and modes defined so far.
+std::map<std::string, std::string> group_counters;
+std::map<std::string, std::string> mode_counters;
+
+// The counter member is named after the canonised name: it must be a C name,
+// and one no other group (mode) has. A name defined twice is left to the
+// model, which reports it as redefined.
+void check_counter_name(std::map<std::string, std::string> &defined, const char *kind,
+                        const char *name, const name_place &at) {
   std::string canon = canonize_name(name);
-  if (!is_identifier_stem(canon)) fail(bad);
-  if (!defined.insert(canon).second) fail(redefined);
+  std::string message;
+  if (!is_identifier_stem(canon)) {
+    message = std::string(kind) + " name cannot become a C identifier '" + name + "'";
+  } else {
+    auto seen = defined.emplace(canon, name);
+    if (seen.second || seen.first->second == name) return;
+    message = std::string(kind) + " '" + name + "' has the same C name as " + kind + " '" +
+              seen.first->second + "'";
+  }
+  yyerror_at(at.line, at.source.c_str(), at.column, message.c_str());
+  throw parse_stop{1};
 }
 
 // package, version, purpose, description, usage, versiontext.
@@ -146,8 +171,10 @@ void section_statement() {
 }
 
 void defgroup_statement() {
+  const int keyword_line = varnok_count_line;
   next();
   owned_str name = take_string();
+  const name_place at = place_of_name(keyword_line);
   next();
   owned_str desc;
   if (tok == TOK_GROUPDESC) {
@@ -160,15 +187,16 @@ void defgroup_statement() {
     required = tok == TOK_YES;
     last = true;
   }
-  check_counter_name(group_counters, name.get(), "group name cannot become a C identifier",
-                     "group redefined");
+  check_counter_name(group_counters, "group", name.get(), at);
   if (varnok_add_group(name.get(), desc.get(), required)) fail("group redefined");
   if (last) next();
 }
 
 void defmode_statement() {
+  const int keyword_line = varnok_count_line;
   next();
   owned_str name = take_string();
+  const name_place at = place_of_name(keyword_line);
   next();
   owned_str desc;
   bool last = false;
@@ -176,8 +204,7 @@ void defmode_statement() {
     desc = assigned_string();
     last = true;
   }
-  check_counter_name(mode_counters, name.get(), "mode name cannot become a C identifier",
-                     "mode redefined");
+  check_counter_name(mode_counters, "mode", name.get(), at);
   if (varnok_add_mode(name.get(), desc.get())) fail("mode redefined");
   if (last) next();
 }

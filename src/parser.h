@@ -97,6 +97,9 @@ int yyparse(void);
 
 /* Error about the current place: message, token, then the line and a caret. */
 void yyerror(const char *s);
+/* Error about a statement that began on `line`: the message, then, when
+   `source` is not empty, that line's text and a caret after `column` blanks. */
+void yyerror_at(int line, const char *source, int column, const char *s);
 /* Error about an option: its file and line, then the message. */
 void yyerror(varnok_option *opt, const char *s);
 

@@ -19,12 +19,20 @@ printf '%s\n' "$out" | grep -qxF 'file: dest'
 printf '%s\n' "$out" | grep -qxF 'pattern: *.txt'
 test -s "$work/copy/build/example/cmdline.h"
 test -s "$work/copy/build/example/cmdline.c"
-# Nothing of the tests was configured.
+# Nothing of the tests was configured, and the build is optimised.
 test ! -d "$work/copy/build/run/tests"
+grep -qxF 'CMAKE_BUILD_TYPE:STRING=Release' "$work/copy/build/run/CMakeCache.txt"
 
 cmake --install "$work/copy/build/run" --prefix "$work/prefix" >/dev/null
 "$work/prefix/bin/varnok" --version >/dev/null
+# Installed stripped: no symbol table and no debug information.
+if readelf -S "$work/prefix/bin/varnok" | grep -qE '\.symtab|\.debug_'; then
+  echo "the installed varnok is not stripped" >&2
+  exit 1
+fi
 cmp "$work/prefix/share/doc/varnok/README.md" "$src/README.md"
 cmp "$work/prefix/share/doc/varnok/LICENSE" "$src/LICENSE"
+cmp "$work/prefix/share/doc/varnok/docs/description.md" "$src/docs/description.md"
+cmp "$work/prefix/share/doc/varnok/docs/generated-api.md" "$src/docs/generated-api.md"
 rm -rf "$work"
 echo "first use: ok"

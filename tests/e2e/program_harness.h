@@ -20,10 +20,10 @@
 //   TEST(MyPrograms, Something) { e2e::check_program(program, rows); }
 //
 // The program is run as `prog` (found on PATH), so its messages begin with
-// "prog". Each row runs in a fresh directory, the program's main having
-// filled its records with FILL from "pattern.h" before the first call. A
-// program with `compile_only` set is compiled as a translation unit and not
-// run.
+// "prog"; set `command` to build and run it under another name. Each row
+// runs in a fresh directory, the program's main having filled its records
+// with FILL from "pattern.h" before the first call. A program with
+// `compile_only` set is compiled as a translation unit and not run.
 #pragma once
 
 #include <string>
@@ -80,6 +80,7 @@ struct Program {
   bool compile_only = false;       // compile as a translation unit, run nothing
   bool main_includes_source;       // main.c begins with source_include: compile it alone
   std::string cflags;              // more compiler options, such as -DHAVE_LONG_LONG
+  std::string command = "prog";    // the program's file name, found on PATH when run
 };
 
 struct Row {
@@ -140,7 +141,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
     if (program.compile_only)
       cmd += " -c" + unit + " -o " + out + "/cmdline.o";
     else
-      cmd += " -o " + out + "/prog" + sources;
+      cmd += " -o " + out + "/" + program.command + sources;
     script += "(mkdir -p " + out + " && " + cmd + " >" + out + "/cc.log 2>&1; echo $? >" + out +
               "/cc.status) & ";
   }
@@ -152,7 +153,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
     const std::string log = read_file(build + "/cc.log");
     EXPECT_EQ(read_file(build + "/cc.status"), "0\n") << m.name << "\n" << log;
     EXPECT_EQ(log, "") << m.name;
-    if (program.compile_only || !file_exists(build + "/prog")) continue;
+    if (program.compile_only || !file_exists(build + "/" + program.command)) continue;
 
     for (const Row &row : rows) {
       const std::string run_dir = build + "/run";
@@ -164,7 +165,7 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
       }
       std::string env = "PATH=" + sh_quote(build) + ":\"$PATH\"; export PATH; ";
       if (m.sanitized) env += sanitizer_env();
-      const Result r = run_shell(env + "prog" + join_words(row.args), row.input, run_dir);
+      const Result r = run_shell(env + program.command + join_words(row.args), row.input, run_dir);
       const std::string where = std::string(m.name) + ", row \"" + row.name + "\"";
       if (m.sanitized && sanitizer_reported(r)) {
         ADD_FAILURE() << where << ": sanitizer report, status " << r.status << "\n" << r.err;

@@ -46,8 +46,8 @@ TEST(ReaderErrors, SyntaxErrorsShowTheLineAndCaret) {
       {"first_line", "verbose\n", "varnok:1: syntax error v\n", 1},
       {"invalid_char", "package \"p\"\noption \"a\" a \"d\" @\n",
        at(2, "syntax error @", "option \"a\" a \"d\" @", 17), 1},
-      {"end_of_input", "\noption \"a\" a", at(2, "syntax error ", "option \"a\" a", 12), 1},
-      {"open_string", "\npackage \"p", at(2, "syntax error ", "package \"p", 10), 1},
+      {"end_of_input", "\noption \"a\" a", at(2, "syntax error", "option \"a\" a", 12), 1},
+      {"open_string", "\npackage \"p", at(2, "syntax error", "package \"p", 10), 1},
       {"missing_letter", "\noption \"a\" \"d\"\n",
        at(2, "syntax error \"", "option \"a\" \"d\"", 14), 1},
       {"string_statement", "\n\"x\"", at(2, "syntax error \"", "\"x\"", 3), 1},
@@ -80,7 +80,7 @@ TEST(ReaderErrors, SyntaxErrorsShowTheLineAndCaret) {
       {"missing_equals", "\nsection \"s\" sectiondesc \"x\"",
        at(2, "syntax error \"", "section \"s\" sectiondesc \"x\"", 27), 1},
       {"values_comma", std::string("\n") + kOpt + " values=\"a\",",
-       at(2, "syntax error ", std::string(kOpt) + " values=\"a\",", 28), 1},
+       at(2, "syntax error", std::string(kOpt) + " values=\"a\",", 28), 1},
   };
   run_cases(cases);
 }
@@ -122,6 +122,10 @@ TEST(ReaderErrors, RedefinedTextsNameTheClosingQuote) {
   run_cases(cases);
 }
 
+// A name defined twice is reported where the reader stands (its last token or
+// the next one); a name that gives no C name, or the C name of an earlier
+// group or mode, is reported at its own statement, the line and the caret
+// after the name.
 TEST(ReaderErrors, GroupAndModeDefinitions) {
   std::vector<Case> cases = {
       {"group_last_token", "defgroup \"g\"\ndefgroup \"g\" yes\n",
@@ -129,21 +133,34 @@ TEST(ReaderErrors, GroupAndModeDefinitions) {
       {"group_next_token", "defgroup \"g\"\ndefgroup \"g\"\n\nsection \"s\"\n",
        at(4, "group redefined section", "section \"s\"", 7), 1},
       {"group_at_end", "defgroup \"g\"\ndefgroup \"g\"",
-       at(2, "group redefined ", "defgroup \"g\"", 12), 1},
-      {"group_same_counter", "defgroup \"a-b\"\ndefgroup \"a.b\" no",
-       at(2, "group redefined no", "defgroup \"a.b\" no", 17), 1},
-      {"group_not_identifier", "\ndefgroup \"9 lives\" optional",
-       at(2, "group name cannot become a C identifier optional", "defgroup \"9 lives\" optional",
-          27),
+       at(2, "group redefined", "defgroup \"g\"", 12), 1},
+      {"group_same_counter", "defgroup \"a b\"\ndefgroup \"a_b\" groupdesc=\"x\"\n\noption",
+       at(2, "group 'a_b' has the same C name as group 'a b'", "defgroup \"a_b\" groupdesc=\"x\"",
+          14),
+       1},
+      {"group_same_counter_dots", "defgroup \"a-b\"\ndefgroup \"a.b\" no",
+       at(2, "group 'a.b' has the same C name as group 'a-b'", "defgroup \"a.b\" no", 14), 1},
+      {"group_not_identifier", "\ndefgroup \"Output (advanced)\"\noption \"a\" a \"d\"",
+       at(2, "group name cannot become a C identifier 'Output (advanced)'",
+          "defgroup \"Output (advanced)\"", 28),
+       1},
+      {"group_not_identifier_required", "\ndefgroup \"9 lives\" optional",
+       at(2, "group name cannot become a C identifier '9 lives'", "defgroup \"9 lives\" optional",
+          18),
        1},
       {"group_empty_name", "\ndefgroup \"\" no",
-       at(2, "group name cannot become a C identifier no", "defgroup \"\" no", 14), 1},
+       at(2, "group name cannot become a C identifier ''", "defgroup \"\" no", 11), 1},
+      {"group_first_line", "defgroup \"a+b\"\n",
+       "varnok:1: group name cannot become a C identifier 'a+b'\n", 1},
+      {"group_name_over_lines", "\ndefgroup \"a\nb\"\n",
+       "varnok:2: group name cannot become a C identifier 'a\nb'\n", 1},
       {"mode_desc", "defmode \"m\"\ndefmode \"m\" modedesc=\"x\"\n",
        at(2, "mode redefined \"", "defmode \"m\" modedesc=\"x\"", 24), 1},
       {"mode_same_counter", "defmode \"x/y\"\ndefmode \"x y\"",
-       at(2, "mode redefined ", "defmode \"x y\"", 13), 1},
-      {"mode_not_identifier", "\ndefmode \"a+b\"",
-       at(2, "mode name cannot become a C identifier ", "defmode \"a+b\"", 13), 1},
+       at(2, "mode 'x y' has the same C name as mode 'x/y'", "defmode \"x y\"", 13), 1},
+      {"mode_not_identifier", "\ndefmode \"a+b\"\n\ntext \"t\"",
+       at(2, "mode name cannot become a C identifier 'a+b'", "defmode \"a+b\"", 13), 1},
+      {"group_and_mode_apart", "defgroup \"a b\"\ndefmode \"a_b\"\n", "", 0},
   };
   run_cases(cases);
 }
