@@ -11,6 +11,7 @@
 #include "checks.h"
 #include "cmdline.h"
 #include "globals.h"
+#include "parser.h"
 #include "settings.h"
 
 // The tool's parsed command line.
@@ -71,6 +72,16 @@ bool settle_model(bool default_optional, bool no_help, bool no_version, bool str
   attach_trailing_text();
   canonize_vars();
   return check_c_names();
+}
+
+bool settle_model(const GeneratorSettings &s) {
+  return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
+}
+
+void release_description() {
+  varnok_reset_model();
+  varnok_reader_reset();
+  default_to_optional = false;
 }
 
 void close_section() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "generator_settings.h"
+
 // Writes `s` to standard output with backslash-n turned into a line break and
 // backslash-quote into a quote, then ends the line.
 void output_formatted_string(const std::string &s);
@@ -22,6 +24,13 @@ int close_standard_output();
 // variable names and the check of the generated names. False when a check
 // fails (its message went to standard error).
 bool settle_model(bool default_optional, bool no_help, bool no_version, bool strict_hidden);
+// The same, with the four switches taken from `s`.
+bool settle_model(const GeneratorSettings &s);
+
+// Releases the model read and the reader's state, and puts the settling
+// switch back to its start: the end of every run of a description, in the
+// driver, the tests and the fuzz target alike.
+void release_description();
 
 // Releases the current section's name (its description stays).
 void close_section();

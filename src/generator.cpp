@@ -7,7 +7,6 @@
 #include <new>
 #include <sstream>
 
-#include "gen_checks.h"
 #include "gen_layout.h"
 #include "generator_utils.h"
 #include "globals.h"
@@ -24,12 +23,20 @@ std::string output_path(const std::string &dir, const char *name) {
 
 }  // namespace
 
+CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s)
+    : CmdlineParserCreator(s.func_name, s.arg_struct_name, s.unamed_opts, s.file_name,
+                           s.header_extension, s.c_extension, s.long_help, s.no_handle_help,
+                           s.no_help, s.no_handle_version, s.no_version, s.no_handle_error,
+                           s.strict_hidden, s.conf_parser, s.string_parser, s.gen_version,
+                           s.include_getopt, /* no_options_, ignored */ false, s.command_line,
+                           s.output_dir, s.header_output_dir, s.src_output_dir, s.show_required) {}
+
 CmdlineParserCreator::CmdlineParserCreator(
     const char *function_name, const char *struct_name, const char *unamed_options_,
     const char *filename_, const char *header_ext, const char *c_ext, bool long_help_,
     bool no_handle_help_, bool no_help_, bool no_handle_version_, bool no_version_,
     bool no_handle_error_, bool strict_hidden_, bool conf_parser_, bool string_parser_,
-    bool gen_version, bool gen_getopt, bool no_options_, const std::string &comment_,
+    bool gen_version, bool gen_getopt, bool /* no_options_, ignored */, const std::string &comment_,
     const std::string &outdir, const std::string &header_outdir, const std::string &src_outdir,
     const std::string &show_required)
     : parser_function_name(nullptr),
@@ -53,7 +60,8 @@ CmdlineParserCreator::CmdlineParserCreator(
       conf_parser(conf_parser_),
       string_parser(string_parser_),
       gen_varnok_version(gen_version),
-      gen_strdup(false) {
+      gen_strdup(false),
+      mode_table(build_mode_table()) {
   parser_function_name = canonize_names(function_name);
   c_filename = create_filename(filename, c_ext);
   header_filename = create_filename(filename, header_ext);
@@ -114,7 +122,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
   c_source_gen_class::set_has_typed_options(has_options_with_type());
   // check_modes is called only for pairs of modes that options name.
-  c_source_gen_class::set_has_modes(getModeOptMap().size() >= 2);
+  c_source_gen_class::set_has_modes(mode_table.size() >= 2);
   c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
@@ -141,7 +149,6 @@ CmdlineParserCreator::CmdlineParserCreator(
     if (calls_update_arg(opt)) update_arg_called = true;
     if (opt->short_opt == '?') question_mark_free = false;
   }
-  static_cast<void>(no_options_);
   c_source_gen_class::set_no_options(!update_arg_called);
   c_source_gen_class::set_handle_question_mark(question_mark_free);
 
@@ -160,9 +167,11 @@ CmdlineParserCreator::~CmdlineParserCreator() {
   std::free(c_filename);
 }
 
-void reset_generator_tables() {
-  clear_mode_opt_map();
-  reset_mode_option_map();
+ModeTable build_mode_table() {
+  ModeTable table;
+  for (const varnok_option *opt : varnok_options)
+    if (opt->mode_value) table[opt->mode_value].push_back(opt);
+  return table;
 }
 
 void CmdlineParserCreator::set_has_arg_types() {

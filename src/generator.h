@@ -11,10 +11,13 @@
 #define VARNOK_GENERATOR_H
 
 #include <list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "generator_settings.h"
 #include "output_file.h"
 #include "skels/c_source.h"
 #include "skels/header.h"
@@ -23,6 +26,13 @@ struct varnok_option;
 
 // One help entry per string (a laid-out text: line breaks as backslash-n).
 typedef std::list<std::string> OptionHelpList;
+
+// Mode name -> the options of that mode, in option-list order. Only modes
+// that options name are in it.
+typedef std::map<std::string, std::vector<const varnok_option *>> ModeTable;
+
+// The mode table of the current option list, in one pass over it.
+ModeTable build_mode_table();
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  protected:
@@ -52,8 +62,18 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // and details, which the three help-array hooks share.
   bool share_fullest_help = false;
   std::unique_ptr<OptionHelpList> fullest_help;
+  // The description's one mode table, built when the generator is made (the
+  // model is settled by then and stays as it is); the usage text and the
+  // mode checks read it.
+  const ModeTable mode_table;
 
  public:
+  // The generator of one run, from its settings (with the model settled by
+  // then; the C strings of `s` must outlive the generator).
+  explicit CmdlineParserCreator(const GeneratorSettings &s);
+
+  // The same, argument by argument. `no_options_` is ignored: whether the
+  // parser stores any option is decided from the settled option list.
   CmdlineParserCreator(const char *function_name, const char *struct_name,
                        const char *unamed_options_, const char *filename_, const char *header_ext,
                        const char *c_ext, bool long_help_, bool no_handle_help_, bool no_help_,

@@ -102,12 +102,8 @@ void varnok_free();
 // Releases one record and every string it owns (not the shared `filename`).
 void varnok_release_option(varnok_option *p);
 // Releases the whole model and the parse state it keeps, so that another
-// description can be read in the same process (tests, fuzzing). The
-// generator's tables built from the model are emptied too.
+// description can be read in the same process (tests, fuzzing).
 void varnok_reset_model();
-// Empties the generator's file-static tables (the mode tables), which point
-// into the option records.
-void reset_generator_tables();
 
 // Variable names: long name with '.' and '-' turned into '_'; throws
 // std::bad_alloc when memory runs out.

@@ -312,7 +312,6 @@ void varnok_free() {
 }
 
 void varnok_reset_model() {
-  reset_generator_tables();
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();
