@@ -41,7 +41,7 @@ bool CmdlineParserCreator::calls_update_arg(const varnok_option *opt) const {
   if (role == version_role) return no_handle_version;
   if (role != ordinary_role) return no_handle_help;
   // A repeatable option without argument is only counted.
-  return !(opt->multiple && opt->type == ARG_NO);
+  return !(opt->multiple && !has_value_member(opt));
 }
 
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned int indentation) {
@@ -146,7 +146,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     if (opt->group_value) option_gen.set_group_var_name(canonize_name(opt->group_value));
     option_gen.set_option_has_mode(opt->mode_value != nullptr);
     if (opt->mode_value) option_gen.set_group_var_name(canonize_name(opt->mode_value));
-    option_gen.set_option_has_type(opt->type != ARG_NO);
+    option_gen.set_option_has_type(has_value_member(opt));
     option_gen.set_multiple(opt->multiple);
     option_gen.set_structure(opt->multiple ? std::string(opt->var_arg) + "_list" : "args_info");
 

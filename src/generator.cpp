@@ -115,12 +115,12 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_include_getopt(gen_getopt);
 
   c_source_gen_class::set_check_possible_values(has_values());
-  c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_type());
+  c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_value());
   c_source_gen_class::set_multiple_options_with_default(has_multiple_options_with_default());
   c_source_gen_class::set_multiple_options(has_multiple_options());
   c_source_gen_class::set_multiple_options_string(has_multiple_options_string());
   c_source_gen_class::set_multiple_options_all_string(has_multiple_options_all_string());
-  c_source_gen_class::set_has_typed_options(has_options_with_type());
+  c_source_gen_class::set_has_typed_options(has_options_taking_argument());
   // check_modes is called only for pairs of modes that options name.
   c_source_gen_class::set_has_modes(mode_table.size() >= 2);
   c_source_gen_class::set_handle_unamed(unamed_options != nullptr);
