@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "automatic_options.h"
 #include "generator_settings.h"
 #include "output_file.h"
 #include "skels/c_source.h"
@@ -174,10 +175,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
   void generateBreak(std::ostream &stream, unsigned int indent);
 
-  // What the option switch makes of an option: the help, full-help,
-  // detailed-help and version options get the branches that print (or,
-  // when those are not handled, return at once); the rest are ordinary.
-  enum OptionRole { ordinary_role, help_role, full_help_role, detailed_help_role, version_role };
+  // The role of `opt` in the option switch (automatic_options.h).
   OptionRole option_role(const varnok_option *opt) const;
   // Whether the option's branch stores through update_arg.
   bool calls_update_arg(const varnok_option *opt) const;
