@@ -21,6 +21,11 @@ std::string output_path(const std::string &dir, const char *name) {
   return dir.empty() ? std::string(name) : dir + "/" + name;
 }
 
+// The version the banners name, when they name one.
+std::string generator_version_text(bool named) {
+  return named ? std::string("version ") + VARNOK_VERSION : std::string();
+}
+
 }  // namespace
 
 CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s)
@@ -66,24 +71,28 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_filename = create_filename(filename, c_ext);
   header_filename = create_filename(filename, header_ext);
 
-  const std::string parser(parser_function_name);
-  const std::string package_name = to_upper(parser) + "_PACKAGE";
-  const std::string version_name = to_upper(parser) + "_VERSION";
-  const std::string generator_version =
-      gen_varnok_version ? std::string("version ") + VARNOK_VERSION : std::string();
-  const std::string base_name = strip_path(filename);
+  set_header_fields(header_ext);
+  set_source_fields(header_ext, gen_getopt);
+  set_source_switches();
+  set_laid_out_texts();
+  set_option_switch_fields();
+  set_has_arg_types();
+}
 
-  // Header template. The file name shows up in the banner comment; the guard
-  // must be an identifier whatever the file is called.
+void CmdlineParserCreator::set_header_fields(const char *header_ext) {
+  const std::string parser(parser_function_name);
+  const std::string base_name = strip_path(filename);
+  // The file name shows up in the banner comment; the guard must be an
+  // identifier whatever the file is called.
   header_gen_class::set_header_file_name(c_comment_text(base_name));
   header_gen_class::set_header_file_ext(c_comment_text(header_ext));
-  header_gen_class::set_generator_version(generator_version);
+  header_gen_class::set_generator_version(generator_version_text(gen_varnok_version));
   char *guard = canonize_names(to_upper(base_name).c_str());
   header_gen_class::set_ifndefname(to_c_identifier(guard));
   std::free(guard);
   header_gen_class::set_parser_name(parser);
-  header_gen_class::set_package_var_name(package_name);
-  header_gen_class::set_version_var_name(version_name);
+  header_gen_class::set_package_var_name(to_upper(parser) + "_PACKAGE");
+  header_gen_class::set_version_var_name(to_upper(parser) + "_VERSION");
   header_gen_class::set_args_info(args_info_name);
   header_gen_class::set_package_var_val(varnok_package ? c_string_literal(varnok_package)
                                                        : std::string("PACKAGE"));
@@ -91,15 +100,17 @@ CmdlineParserCreator::CmdlineParserCreator(
                                                        : std::string("VERSION"));
   header_gen_class::set_generate_config_parser(conf_parser);
   header_gen_class::set_generate_string_parser(string_parser);
+}
 
-  // Source template.
+void CmdlineParserCreator::set_source_fields(const char *header_ext, bool gen_getopt) {
+  const std::string parser(parser_function_name);
   c_source_gen_class::set_header_file_ext(header_ext);
-  c_source_gen_class::set_package_var_name(package_name);
-  c_source_gen_class::set_version_var_name(version_name);
+  c_source_gen_class::set_package_var_name(to_upper(parser) + "_PACKAGE");
+  c_source_gen_class::set_version_var_name(to_upper(parser) + "_VERSION");
   c_source_gen_class::set_args_info(args_info_name);
   c_source_gen_class::set_generate_string_parser(string_parser);
   c_source_gen_class::set_command_line(c_comment_text(comment));
-  c_source_gen_class::set_generator_version(generator_version);
+  c_source_gen_class::set_generator_version(generator_version_text(gen_varnok_version));
   c_source_gen_class::set_parser_name(parser);
   c_source_gen_class::set_source_name(filename);
 
@@ -113,7 +124,9 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_conf_parser(conf_parser);
   c_source_gen_class::set_cmd_list(conf_parser || string_parser);
   c_source_gen_class::set_include_getopt(gen_getopt);
+}
 
+void CmdlineParserCreator::set_source_switches() {
   c_source_gen_class::set_check_possible_values(has_values());
   c_source_gen_class::set_multiple_token_functions(has_multiple_options_with_value());
   c_source_gen_class::set_multiple_options_with_default(has_multiple_options_with_default());
@@ -127,18 +140,22 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::set_check_required_options(has_required() || has_dependencies() ||
                                                  has_multiple_options());
 
-  // Laid-out texts; c_string_body keeps them valid literal bodies even when
-  // the description holds a bare double quote or a stray backslash.
-  c_source_gen_class::set_purpose(c_string_body(generate_purpose()));
-  c_source_gen_class::set_description(c_string_body(generate_description()));
-  c_source_gen_class::set_versiontext(c_string_body(generate_versiontext()));
-
   c_source_gen_class::set_no_package(varnok_package == nullptr);
   c_source_gen_class::set_has_hidden(!strict_hidden && has_hidden_options());
   c_source_gen_class::set_has_details(has_options_with_details(strict_hidden));
   header_gen_class::set_has_hidden(c_source_gen_class::has_hidden);
   header_gen_class::set_has_details(c_source_gen_class::has_details);
+}
 
+void CmdlineParserCreator::set_laid_out_texts() {
+  // Laid-out texts; c_string_body keeps them valid literal bodies even when
+  // the description holds a bare double quote or a stray backslash.
+  c_source_gen_class::set_purpose(c_string_body(generate_purpose()));
+  c_source_gen_class::set_description(c_string_body(generate_description()));
+  c_source_gen_class::set_versiontext(c_string_body(generate_versiontext()));
+}
+
+void CmdlineParserCreator::set_option_switch_fields() {
   // update_arg is left out when no branch of the option switch calls it; a
   // description without options is one such case. handle_question_mark is
   // set here once: the parsing function's text reads it before and after the
@@ -157,8 +174,6 @@ CmdlineParserCreator::CmdlineParserCreator(
   gen_strdup =
       unamed_options != nullptr || conf_parser || string_parser || !c_source_gen_class::no_options;
   c_source_gen_class::set_do_generate_strdup(gen_strdup);
-
-  set_has_arg_types();
 }
 
 CmdlineParserCreator::~CmdlineParserCreator() {

@@ -92,45 +92,56 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
 
  protected:
-  // Header hooks.
+  // The template hooks, by the file that defines them (src/skels/README.md
+  // maps the source template's sections to them).
+
+  // gen_members.cpp: record members (header), accepted-value arrays (source).
   void generate_enum_types(std::ostream &stream, unsigned int indent) override;
   void generate_group_counters(std::ostream &stream, unsigned int indent) override;
   void generate_mode_counters(std::ostream &stream, unsigned int indent) override;
   void generate_option_arg(std::ostream &stream, unsigned int indent) override;
   void generate_option_given(std::ostream &stream, unsigned int indent) override;
   void generate_option_values_decl(std::ostream &stream, unsigned int indent) override;
+  void generate_option_values(std::ostream &stream, unsigned int indent) override;
 
-  // Source hooks.
+  // gen_life_cycle.cpp: clearing, releasing and saving the record, group
+  // resets, the temporary lists and the long-option table.
   void generate_clear_arg(std::ostream &stream, unsigned int indent) override;
   void generate_given_init(std::ostream &stream, unsigned int indent) override;
-  void generate_option_values(std::ostream &stream, unsigned int indent) override;
-  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;
-  void generate_handle_option(std::ostream &stream, unsigned int indent) override;
-  void generate_handle_required(std::ostream &stream, unsigned int indent) override;
-  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;
-  void generate_handle_group(std::ostream &stream, unsigned int indent) override;
-  void generate_help_option_print(std::ostream &stream, unsigned int indent) override;
-  void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;
-  void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;
-  void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;
-  void generate_reset_groups(std::ostream &stream, unsigned int indent) override;
   void generate_free(std::ostream &stream, unsigned int indent) override;
-  void generate_list_free(std::ostream &stream, unsigned int indent) override;
   void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;
-  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;
-  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;
-
- public:
+  void generate_reset_groups(std::ostream &stream, unsigned int indent) override;
   void generate_list_def(std::ostream &stream, unsigned int indent) override;
   void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override;
   void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;
+  void generate_list_free(std::ostream &stream, unsigned int indent) override;
+  void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;
+
+  // gen_help_arrays.cpp: the help arrays and the record's help pointers.
+  void generate_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;
+
+  // gen_option_cases.cpp: the branches of the option switch.
+  void generate_handle_option(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;
+
+  // gen_checks.cpp: required options, dependencies, groups, modes.
+  void generate_handle_required(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_group(std::ostream &stream, unsigned int indent) override;
   void generate_check_modes(std::ostream &stream, unsigned int indent) override;
 
+  // gen_getopt.cpp: the embedded getopt_long.
+  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;
+
+ public:
   // Writes the header file and then, when that succeeded, the source file.
   // 0 on success, 1 on failure (reported on standard error).
   int generate();
 
-  // Laid-out texts (bodies of C string literals).
+  // Laid-out texts (bodies of C string literals); gen_layout.cpp.
   std::string generate_purpose();
   std::string generate_description();
   std::string generate_versiontext();
@@ -152,6 +163,16 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                              const std::string &target_array,
                                              const std::string &source_array);
 
+  // The constructor's steps, in this order: the header template's names and
+  // texts; the source template's names, final exit and parser kinds; the
+  // switches the option model decides (has_hidden and has_details included,
+  // which option_role reads); the laid-out texts; the fields the option
+  // switch decides (no_options, handle_question_mark, do_generate_strdup).
+  void set_header_fields(const char *header_ext);
+  void set_source_fields(const char *header_ext, bool gen_getopt);
+  void set_source_switches();
+  void set_laid_out_texts();
+  void set_option_switch_fields();
   // Turns on the source template's has_arg_* switch of every type in use;
   // the switches start off.
   void set_has_arg_types();
