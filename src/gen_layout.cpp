@@ -230,8 +230,8 @@ std::string CmdlineParserCreator::generate_usage_string() {
   return usage;
 }
 
-OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hidden,
-                                                                bool generate_details) {
+OptionHelpList *CmdlineParserCreator::generate_help_option_list(
+    bool generate_hidden, bool generate_details, std::vector<unsigned> *entry_index) {
   if (strict_hidden)
     generate_hidden = false;
   else if (generate_details)
@@ -269,6 +269,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
 
     if (opt->text_before) list->push_back(laid_out(opt->text_before, 0, 0));
 
+    if (entry_index) entry_index->push_back(static_cast<unsigned>(list->size()));
     if (shown) {
       option_line_produced = true;
       std::string entry = help_line_head(opt);

@@ -277,6 +277,7 @@ int CmdlineParserCreator::generate_source(staged_file &file) {
   print_source(file.stream());
   share_fullest_help = false;
   fullest_help.reset();
+  fullest_help_index.clear();
   return file.close() ? 0 : 1;
 }
 
@@ -287,9 +288,16 @@ void CmdlineParserCreator::print_source(std::ostream &out) {
 }
 
 OptionHelpList &CmdlineParserCreator::fullest_help_list() {
-  if (!share_fullest_help || !fullest_help)
-    fullest_help.reset(generate_help_option_list(true, true));
+  if (!share_fullest_help || !fullest_help) {
+    fullest_help_index.clear();
+    fullest_help.reset(generate_help_option_list(true, true, &fullest_help_index));
+  }
   return *fullest_help;
+}
+
+const std::vector<unsigned> &CmdlineParserCreator::fullest_help_entry_index() {
+  fullest_help_list();
+  return fullest_help_index;
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

@@ -63,6 +63,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // and details, which the three help-array hooks share.
   bool share_fullest_help = false;
   std::unique_ptr<OptionHelpList> fullest_help;
+  std::vector<unsigned> fullest_help_index;
   // The description's one mode table, built when the generator is made (the
   // model is settled by then and stays as it is); the usage text and the
   // mode checks read it.
@@ -147,13 +148,21 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::string generate_versiontext();
   std::string generate_usage_string();
 
-  // The help entries; the caller deletes the list.
+  // The help entries; the caller deletes the list. When `entry_index` is
+  // given, it receives for each option of the list, in list order, the
+  // index of its entry: where the entry stands, or for an option not shown,
+  // where it would stand.
   OptionHelpList *generate_help_option_list(bool generate_hidden = false,
-                                            bool generate_details = false);
+                                            bool generate_details = false,
+                                            std::vector<unsigned> *entry_index = nullptr);
 
   // generate_help_option_list(true, true), built once while the source file
-  // is written and afresh on every other call.
+  // is written and afresh on every other call: the entries of the fullest
+  // help array, whichever that is.
   OptionHelpList &fullest_help_list();
+  // The entry indices of the options in fullest_help_list(), which it
+  // fills.
+  const std::vector<unsigned> &fullest_help_entry_index();
 
   // Writes the assignments that fill `target_array` from the entries it
   // shares with `source_array`, and sets help_string_num.
