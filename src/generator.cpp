@@ -229,6 +229,11 @@ void CmdlineParserCreator::set_has_arg_types() {
         internal_error(__FILE__, __LINE__);
     }
   }
+  c_source_gen_class::set_has_arg_numeric(
+      c_source_gen_class::has_arg_int || c_source_gen_class::has_arg_short ||
+      c_source_gen_class::has_arg_long || c_source_gen_class::has_arg_float ||
+      c_source_gen_class::has_arg_double || c_source_gen_class::has_arg_longdouble ||
+      c_source_gen_class::has_arg_longlong);
 }
 
 int CmdlineParserCreator::generate() {

@@ -182,8 +182,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void set_source_switches();
   void set_laid_out_texts();
   void set_option_switch_fields();
-  // Turns on the source template's has_arg_* switch of every type in use;
-  // the switches start off.
+  // Turns on the source template's has_arg_* switch of every type in use
+  // (the switches start off), then has_arg_numeric when any of the
+  // numeric types int, short, long, float, double, longdouble, longlong is.
   void set_has_arg_types();
 
  protected:

@@ -175,6 +175,8 @@ TEST_F(GeneratorConstruction, ArgTypeSwitches) {
     GeneratorProbe p;
     for (int j = 0; j < 10; ++j)
       EXPECT_EQ(p.c_switch(switches[j]), j == k) << kinds[k] << " " << switches[j];
+    // int to longlong are the numeric ones
+    EXPECT_EQ(p.c_switch("has_arg_numeric"), k >= 2 && k <= 8) << kinds[k];
   }
 }
 

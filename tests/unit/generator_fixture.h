@@ -197,6 +197,7 @@ class GeneratorProbe : public CmdlineParserCreator {
     F(has_arg_longdouble);
     F(has_arg_longlong);
     F(has_arg_enum);
+    F(has_arg_numeric);
     F(check_possible_values);
     F(check_required_options);
     F(generate_string_parser);

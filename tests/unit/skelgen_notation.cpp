@@ -83,8 +83,8 @@ TEST(SkelgenNotation, DeclarationOrder) {
 // A comment declares nothing, whatever words it holds.
 TEST(SkelgenNotation, CommentsDeclareNothing) {
   skelgen::ClassText plain = skelgen::emit_class("t", skelgen::parse_template("$a$\n"));
-  skelgen::ClassText noted = skelgen::emit_class(
-      "t", skelgen::parse_template("$# b c$$a$$# if d$\n$#hook e$\n"));
+  skelgen::ClassText noted =
+      skelgen::emit_class("t", skelgen::parse_template("$# b c$$a$$# if d$\n$#hook e$\n"));
   EXPECT_EQ(noted.header, plain.header);
 }
 
