@@ -2,7 +2,8 @@
 // detailed-help, version): one table of their names, letters and texts,
 // which the driver reads when it adds them and the generator when it prints
 // their branches of the option switch.
-#pragma once
+#ifndef VARNOK_AUTOMATIC_OPTIONS_H
+#define VARNOK_AUTOMATIC_OPTIONS_H
 
 // What the option switch makes of an option: the help, full-help,
 // detailed-help and version options get the branches that print (or, when
@@ -18,3 +19,5 @@ struct AutomaticOption {
 
 // The entry of `role` (not ordinary_role).
 const AutomaticOption &automatic_option(OptionRole role);
+
+#endif

@@ -1,6 +1,7 @@
 // The steps with which the driver settles the option model after the parse,
 // and its two output routines.
-#pragma once
+#ifndef VARNOK_DRIVER_STEPS_H
+#define VARNOK_DRIVER_STEPS_H
 
 #include <string>
 
@@ -47,3 +48,5 @@ void override_package_and_version(const char *package, const char *version);
 
 // Every word followed by one blank, then `args` when not null.
 std::string join_command_line(int argc, char **argv, const char *args);
+
+#endif

@@ -2,7 +2,8 @@
 // settle the model and the generator's settings, by name, with the tool's
 // own defaults. The driver makes them from its parsed options; the tests and
 // the fuzz target fill them in by hand.
-#pragma once
+#ifndef VARNOK_GENERATOR_SETTINGS_H
+#define VARNOK_GENERATOR_SETTINGS_H
 
 #include <string>
 
@@ -38,3 +39,5 @@ struct GeneratorSettings {
 // The settings of the parsed command line `args`; `command_line` is the
 // banner's text. The C strings point into `args`.
 GeneratorSettings settings_from_args(const varnok_args_info &args, const std::string &command_line);
+
+#endif

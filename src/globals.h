@@ -1,5 +1,6 @@
 // The option model: its global state and the operations that fill it.
-#pragma once
+#ifndef VARNOK_GLOBALS_H
+#define VARNOK_GLOBALS_H
 
 #include "acceptedvalues.h"
 #include "argsdef.h"
@@ -113,3 +114,5 @@ int canonize_vars();
 // Defaults `required` unless it was fixed.
 void set_default_required_prop(varnok_option *p);
 void set_default_required_properties();
+
+#endif

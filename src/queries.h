@@ -1,7 +1,8 @@
 // Read-only questions about the option model. The questions about one
 // option come first; each has_* question asks whether any option of the
 // list (or, where said, any group) answers yes.
-#pragma once
+#ifndef VARNOK_QUERIES_H
+#define VARNOK_QUERIES_H
 
 struct varnok_option;
 
@@ -44,3 +45,5 @@ bool has_multiple_options_string();
 bool has_multiple_options_all_string();
 // `s` is not null and holds `tofind`.
 bool string_contains(const char *s, const char *tofind);
+
+#endif

@@ -21,7 +21,8 @@
 // The program is run as `prog` (found on PATH), so its messages begin with
 // "prog". Each row runs in a fresh directory. A program with
 // `compile_only` set is compiled as a translation unit and not run.
-#pragma once
+#ifndef VARNOK_TESTS_PROGRAM_HARNESS_H
+#define VARNOK_TESTS_PROGRAM_HARNESS_H
 
 #include <string>
 #include <utility>
@@ -167,3 +168,5 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
 }
 
 }  // namespace e2e
+
+#endif
