@@ -16,6 +16,7 @@
 #include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
+#include "queries.h"
 
 namespace {
 

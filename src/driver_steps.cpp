@@ -13,6 +13,7 @@
 #include "cmdline.h"
 #include "globals.h"
 #include "parser.h"
+#include "queries.h"
 #include "settings.h"
 
 // The tool's parsed command line.

@@ -7,7 +7,6 @@
 #include <new>
 #include <sstream>
 
-#include "gen_layout.h"
 #include "generator_utils.h"
 #include "globals.h"
 #include "queries.h"

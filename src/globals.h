@@ -5,7 +5,6 @@
 #include "acceptedvalues.h"
 #include "argsdef.h"
 #include "groups.h"
-#include "queries.h"
 #include "vnks.h"
 
 // Result codes of the option check and the model operations (0: success).

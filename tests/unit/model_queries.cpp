@@ -8,6 +8,7 @@
 
 #include "generator_fixture.h"
 #include "globals.h"
+#include "queries.h"
 
 namespace {
 
