@@ -11,6 +11,7 @@
 #include "automatic_options.h"
 #include "checks.h"
 #include "cmdline.h"
+#include "generator.h"
 #include "globals.h"
 #include "parser.h"
 #include "queries.h"

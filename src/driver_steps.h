@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "generator_settings.h"
+struct GeneratorSettings;
 
 // Writes `s` to standard output with backslash-n turned into a line break and
 // backslash-quote into a quote, then ends the line.
