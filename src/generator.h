@@ -207,6 +207,13 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                              const std::string &target_array,
                                              const std::string &source_array);
 
+  // The constructor's last step: turns on the source template's has_arg_*
+  // switch of every type in use (the switches start off), then
+  // has_arg_numeric when any of the numeric types (int, short, long, float,
+  // double, longdouble, longlong) is.
+  void set_has_arg_types();
+
+ protected:
   // The constructor's steps, in this order: the header template's names and
   // texts; the source template's names, final exit and parser kinds; the
   // switches the option model decides (has_hidden and has_details included,
@@ -217,12 +224,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void set_source_switches();
   void set_laid_out_texts();
   void set_option_switch_fields();
-  // Turns on the source template's has_arg_* switch of every type in use
-  // (the switches start off), then has_arg_numeric when any of the
-  // numeric types int, short, long, float, double, longdouble, longlong is.
-  void set_has_arg_types();
 
- protected:
   // Each writes its file into `file` and closes it; the caller commits.
   int generate_header_file(staged_file &file);
   int generate_source(staged_file &file);
