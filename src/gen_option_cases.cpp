@@ -12,8 +12,12 @@
 
 namespace {
 
-bool named(const varnok_option *opt, const char *name) {
-  return opt->long_opt && std::strcmp(opt->long_opt, name) == 0;
+// The option has the name of the automatic option of `role`, and its letter
+// or none.
+bool in_automatic_form(const varnok_option *opt, OptionRole role) {
+  const AutomaticOption &automatic = automatic_option(role);
+  return opt->long_opt && std::strcmp(opt->long_opt, automatic.long_name) == 0 &&
+         (!opt->short_opt || opt->short_opt == automatic.letter);
 }
 
 // The branch of a handled automatic option (help, full-help, detailed-help,
@@ -64,14 +68,13 @@ OptionRole CmdlineParserCreator::option_role(const varnok_option *opt) const {
   // help without a letter and only where their print function exists. Any
   // other option of these names is an ordinary option.
   if (!no_help) {
-    if (named(opt, "help") && (opt->short_opt == 'h' || !opt->short_opt)) return help_role;
-    if (named(opt, "full-help") && !opt->short_opt && c_source_gen_class::has_hidden)
+    if (in_automatic_form(opt, help_role)) return help_role;
+    if (in_automatic_form(opt, full_help_role) && c_source_gen_class::has_hidden)
       return full_help_role;
-    if (named(opt, "detailed-help") && !opt->short_opt && c_source_gen_class::has_details)
+    if (in_automatic_form(opt, detailed_help_role) && c_source_gen_class::has_details)
       return detailed_help_role;
   }
-  if (!no_version && named(opt, "version") && (opt->short_opt == 'V' || !opt->short_opt))
-    return version_role;
+  if (!no_version && in_automatic_form(opt, version_role)) return version_role;
   return ordinary_role;
 }
 
