@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "automatic_options.h"
 #include "cmdline.h"
 #include "generator_utils.h"
 #include "globals.h"
@@ -111,8 +112,10 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
 
   bool help_allowed = no_help_given() || string_contains(current_args, "--no-help");
   bool version_allowed = no_version_given() || string_contains(current_args, "--no-version");
-  if (!help_allowed && std::strcmp(n->long_opt, "help") == 0) return ERR_HELP_REDEFINED;
-  if (!version_allowed && std::strcmp(n->long_opt, "version") == 0) return ERR_VERSION_REDEFINED;
+  if (!help_allowed && std::strcmp(n->long_opt, automatic_option(help_role).long_name) == 0)
+    return ERR_HELP_REDEFINED;
+  if (!version_allowed && std::strcmp(n->long_opt, automatic_option(version_role).long_name) == 0)
+    return ERR_VERSION_REDEFINED;
 
   n->section = dup_or_null(current_section);
   n->section_desc = dup_or_null(current_section_desc);
