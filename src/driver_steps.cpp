@@ -81,10 +81,16 @@ bool settle_model(const GeneratorSettings &s) {
   return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
 }
 
+void allow_own_automatic_options(bool no_help, bool no_version) {
+  own_help_allowed = no_help;
+  own_version_allowed = no_version;
+}
+
 void release_description() {
   varnok_reset_model();
   varnok_reader_reset();
   default_to_optional = false;
+  allow_own_automatic_options(false, false);
 }
 
 void close_section() {

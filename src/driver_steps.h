@@ -7,6 +7,14 @@
 
 struct GeneratorSettings;
 
+// The tool's own parsed command line.
+struct varnok_args_info;
+extern struct varnok_args_info args_info;
+
+// Before a description is read: with `no_help` (`no_version`) it may name its
+// own help (version) option.
+void allow_own_automatic_options(bool no_help, bool no_version);
+
 // Writes `s` to standard output with backslash-n turned into a line break and
 // backslash-quote into a quote, then ends the line.
 void output_formatted_string(const std::string &s);
@@ -28,9 +36,9 @@ bool settle_model(bool default_optional, bool no_help, bool no_version, bool str
 // The same, with the four switches taken from `s`.
 bool settle_model(const GeneratorSettings &s);
 
-// Releases the model read and the reader's state, and puts the settling
-// switch back to its start: the end of every run of a description, in the
-// driver, the tests and the fuzz target alike.
+// Releases the model read and the reader's state, and puts the switches of
+// reading and settling back to their start: the end of every run of a
+// description, in the driver, the tests and the fuzz target alike.
 void release_description();
 
 // Releases the current section's name (its description stays).

@@ -50,10 +50,10 @@ extern int varnok_count_line;          // current description line, from 1
 
 // Set from --default-optional; read when required properties are defaulted.
 extern bool default_to_optional;
-
-// The tool's own parsed command line.
-struct varnok_args_info;
-extern struct varnok_args_info args_info;
+// Set from --no-help and --no-version before a description is read: the
+// description may then name its own help or version option.
+extern bool own_help_allowed;
+extern bool own_version_allowed;
 
 // Model texts: each becomes a copy of `s`; 1 when the copy fails, else 0.
 int varnok_define_package(char *s);

@@ -114,6 +114,7 @@ int main(int argc, char **argv) {
     }
   }
 
+  allow_own_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0);
   if (yyparse() != 0) {
     release_description();
     return 1;

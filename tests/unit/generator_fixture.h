@@ -47,8 +47,7 @@ inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorS
 // --no-help and --no-version let the description name its own help and
 // version options.
 inline bool read_description(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
-  args_info.no_help_given = s.no_help;
-  args_info.no_version_given = s.no_version;
+  allow_own_automatic_options(s.no_help, s.no_version);
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
@@ -216,11 +215,7 @@ class GeneratorProbe : public CmdlineParserCreator {
 };
 
 // The model and the reader back to their start, as after every run.
-inline void reset_generator_test_state() {
-  release_description();
-  args_info.no_help_given = 0;
-  args_info.no_version_given = 0;
-}
+inline void reset_generator_test_state() { release_description(); }
 
 // Generator tests derive from this: every test starts and ends with a clean
 // model.
