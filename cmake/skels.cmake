@@ -4,7 +4,7 @@
 set(VARNOK_SKELS
   copyright
   header
-  c_source generic_option handle_automatic exit_failure
+  c_source generic_option handle_help handle_version exit_failure
   option_arg
   given_field
   group_counter

@@ -6,11 +6,11 @@
 namespace {
 
 const AutomaticOption automatic_options[] = {
-    {help_role, "help", 'h', "Print help and exit", "help"},
-    {full_help_role, "full-help", 0, "Print help, including hidden options, and exit", "full_help"},
+    {help_role, "help", 'h', "Print help and exit"},
+    {full_help_role, "full-help", 0, "Print help, including hidden options, and exit"},
     {detailed_help_role, "detailed-help", 0,
-     "Print help, including all details and hidden options, and exit", "detailed_help"},
-    {version_role, "version", 'V', "Print version and exit", "version"},
+     "Print help, including all details and hidden options, and exit"},
+    {version_role, "version", 'V', "Print version and exit"},
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ struct AutomaticOption {
   const char *long_name;
   char letter;  // 0: none
   const char *description;
-  const char *printer;  // the generated function that prints: <parser>_print_<printer>
 };
 
 // The entry of `role` (not ordinary_role).

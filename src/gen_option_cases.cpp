@@ -8,7 +8,8 @@
 #include "globals.h"
 #include "queries.h"
 #include "skels/generic_option.h"
-#include "skels/handle_automatic.h"
+#include "skels/handle_help.h"
+#include "skels/handle_version.h"
 
 namespace {
 
@@ -20,20 +21,27 @@ bool in_automatic_form(const varnok_option *opt, OptionRole role) {
          (!opt->short_opt || opt->short_opt == automatic.letter);
 }
 
-// The branch of a handled automatic option (help, full-help, detailed-help,
-// version): it prints and ends the program. It is the letter's case when the
-// option holds the automatic option's own letter, else a long-name test.
-void print_automatic_branch(std::ostream &stream, unsigned int indentation,
-                            const std::string &parser, OptionRole role, const varnok_option *opt) {
-  const AutomaticOption &automatic = automatic_option(role);
-  handle_automatic_gen_class branch;
-  branch.set_parser_name(parser);
-  branch.set_print_function(automatic.printer);
-  branch.set_long_name(automatic.long_name);
-  branch.set_description(automatic.description);
-  const bool own_letter = automatic.letter && opt->short_opt == automatic.letter;
-  branch.set_letter(own_letter ? std::string(1, automatic.letter) : std::string());
-  branch.generate_handle_automatic(stream, indentation);
+// The branch of a handled help, full-help or detailed-help option: it prints
+// the help and ends the program.
+void print_help_branch(std::ostream &stream, unsigned int indentation, const std::string &parser,
+                       OptionRole role, const varnok_option *opt) {
+  handle_help_gen_class help_gen;
+  help_gen.set_parser_name(parser);
+  help_gen.set_full_help(role == full_help_role);
+  help_gen.set_detailed_help(role == detailed_help_role);
+  help_gen.set_short_opt(opt->short_opt == 'h');
+  help_gen.generate_handle_help(stream, indentation);
+  stream << "\n\n";
+}
+
+// The branch of a handled version option: it prints the version and ends
+// the program.
+void print_version_branch(std::ostream &stream, unsigned int indentation, const std::string &parser,
+                          const varnok_option *opt) {
+  handle_version_gen_class version_gen;
+  version_gen.set_parser_name(parser);
+  version_gen.set_short_opt(opt->short_opt == 'V');
+  version_gen.generate_handle_version(stream, indentation);
   stream << "\n\n";
 }
 
@@ -136,7 +144,10 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
 
     const OptionRole role = option_role(opt);
     if (role == version_role ? !no_handle_version : role != ordinary_role && !no_handle_help) {
-      print_automatic_branch(stream, indentation, parser, role, opt);
+      if (role == version_role)
+        print_version_branch(stream, indentation, parser, opt);
+      else
+        print_help_branch(stream, indentation, parser, role, opt);
       continue;
     }
     if (role != ordinary_role) {

@@ -7,7 +7,8 @@
 
 #include "skels/exit_failure.h"
 #include "skels/generic_option.h"
-#include "skels/handle_automatic.h"
+#include "skels/handle_help.h"
+#include "skels/handle_version.h"
 #include "unit/text_lines.h"
 
 namespace {
@@ -268,58 +269,65 @@ TEST(GeneratorFragments, GenericOptionForms) {
   }
 }
 
-// The branch of a handled automatic option: the letter's case, or a
-// long-name test closed by its brace; it prints, releases and exits.
-TEST(GeneratorFragments, HandleAutomatic) {
+TEST(GeneratorFragments, HandleHelpAndVersion) {
   struct Case {
     const char *what;
-    const char *letter, *long_name, *description, *printer;
+    bool full, detailed, short_opt;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
       {"help with letter",
-       "h",
-       "help",
-       "Print help and exit",
-       "help",
+       false,
+       false,
+       true,
        {"case 'h':\t/* Print help and exit.  */", "  my_parser_print_help ();",
         "  my_parser_free (&local_args_info);", "  exit (EXIT_SUCCESS);"}},
       {"help without letter",
-       "",
-       "help",
-       "Print help and exit",
-       "help",
+       false,
+       false,
+       false,
        {"if (strcmp (long_options[option_index].name, \"help\") == 0) {",
         "  my_parser_print_help ();", "  my_parser_free (&local_args_info);",
         "  exit (EXIT_SUCCESS);", "}"}},
+      {"full help ignores the letter",
+       true,
+       false,
+       true,
+       {"if (strcmp (long_options[option_index].name, \"full-help\") == 0) {",
+        "  my_parser_print_full_help ();", "  my_parser_free (&local_args_info);",
+        "  exit (EXIT_SUCCESS);", "}"}},
       {"detailed help",
-       "",
-       "detailed-help",
-       "Print help, including all details and hidden options, and exit",
-       "detailed_help",
+       false,
+       true,
+       false,
        {"if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) {",
         "  my_parser_print_detailed_help ();", "  my_parser_free (&local_args_info);",
         "  exit (EXIT_SUCCESS);", "}"}},
-      {"version with letter",
-       "V",
-       "version",
-       "Print version and exit",
-       "version",
-       {"case 'V':\t/* Print version and exit.  */", "  my_parser_print_version ();",
-        "  my_parser_free (&local_args_info);", "  exit (EXIT_SUCCESS);"}},
   };
   for (const Case &c : cases) {
-    for (unsigned indent : {0u, 10u}) {
-      handle_automatic_gen_class h;
-      h.set_parser_name("my_parser");
-      h.set_letter(c.letter);
-      h.set_long_name(c.long_name);
-      h.set_description(c.description);
-      h.set_print_function(c.printer);
-      std::ostringstream out;
-      h.generate_handle_automatic(out, indent);
-      EXPECT_EQ(out.str(), lines(c.expected, indent)) << c.what << " at indent " << indent;
-    }
+    handle_help_gen_class h;
+    h.set_parser_name("my_parser");
+    h.set_full_help(c.full);
+    h.set_detailed_help(c.detailed);
+    h.set_short_opt(c.short_opt);
+    std::ostringstream out;
+    h.generate_handle_help(out, 10);
+    EXPECT_EQ(out.str(), lines(c.expected, 10)) << c.what;
+  }
+
+  for (bool short_opt : {true, false}) {
+    handle_version_gen_class v;
+    v.set_parser_name("my_parser");
+    v.set_short_opt(short_opt);
+    std::ostringstream out;
+    v.generate_handle_version(out, 8);
+    std::vector<std::string> expected = {
+        short_opt ? "case 'V':\t/* Print version and exit.  */"
+                  : "if (strcmp (long_options[option_index].name, \"version\") == 0) {",
+        "  my_parser_print_version ();", "  my_parser_free (&local_args_info);",
+        "  exit (EXIT_SUCCESS);"};
+    if (!short_opt) expected.push_back("}");
+    EXPECT_EQ(out.str(), lines(expected, 8)) << short_opt;
   }
 }
 
