@@ -29,13 +29,25 @@ class Printer : public CmdlineParserCreator {
 // of the run come from the bits of `seed`.
 void generate(uint32_t seed) {
   auto bit = [seed](int n) { return ((seed >> n) & 1u) != 0; };
-  const bool no_help = bit(1), no_version = bit(2), strict_hidden = bit(3);
-  if (!settle_model(bit(0), no_help, no_version, strict_hidden)) return;
-  const bool no_options = varnok_options.empty();
-  Printer printer("cmdline_parser", "args_info", bit(4) ? "FILES" : nullptr, "cmdline", "h", "c",
-                  bit(5), bit(6), no_help, bit(7), no_version, bit(8), strict_hidden, bit(9),
-                  bit(10), bit(11), bit(12), no_options, "varnok ", "", "", "",
-                  bit(13) ? "(mandatory)" : "");
+  GeneratorSettings s;
+  s.default_optional = bit(0);
+  s.no_help = bit(1);
+  s.no_version = bit(2);
+  s.strict_hidden = bit(3);
+  s.arg_struct_name = "args_info";
+  s.unamed_opts = bit(4) ? "FILES" : nullptr;
+  s.long_help = bit(5);
+  s.no_handle_help = bit(6);
+  s.no_handle_version = bit(7);
+  s.no_handle_error = bit(8);
+  s.conf_parser = bit(9);
+  s.string_parser = bit(10);
+  s.gen_version = bit(11);
+  s.include_getopt = bit(12);
+  s.command_line = "varnok ";
+  if (bit(13)) s.show_required = "(mandatory)";
+  if (!settle_model(s)) return;
+  Printer printer(s);
   std::ostringstream header, source;
   printer.print(header, source);
 }
@@ -52,8 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   varnok_reader_reset();
   varnok_scan_memory(reinterpret_cast<const char *>(data), size);
   if (yyparse() == 0) generate(hash(data, size));
-  varnok_reset_model();
-  varnok_reader_reset();
-  default_to_optional = false;
+  release_description();
   return 0;
 }

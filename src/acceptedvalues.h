@@ -1,5 +1,6 @@
 // The permitted values of an option, in the order written.
-#pragma once
+#ifndef VARNOK_ACCEPTEDVALUES_H
+#define VARNOK_ACCEPTEDVALUES_H
 
 #include <list>
 #include <set>
@@ -20,3 +21,5 @@ class AcceptedValues : public std::list<std::string> {
  private:
   value_set values;
 };
+
+#endif

@@ -1,5 +1,6 @@
 // Argument type codes of an option and the tables indexed by them.
-#pragma once
+#ifndef VARNOK_ARGSDEF_H
+#define VARNOK_ARGSDEF_H
 
 #define ARG_NO 0
 #define ARG_FLAG 1
@@ -24,3 +25,5 @@ extern const char *arg_names[ARG_TYPE_COUNT];
 extern const char *arg_types[ARG_TYPE_COUNT];
 // Stem that selects a member of the generated value union (null for none).
 extern const char *arg_types_names[ARG_TYPE_COUNT];
+
+#endif

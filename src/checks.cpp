@@ -12,10 +12,11 @@
 #include <set>
 #include <string>
 
-#include "cmdline.h"
+#include "automatic_options.h"
 #include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
+#include "queries.h"
 
 namespace {
 
@@ -38,9 +39,6 @@ bool bound_fits(const char *s) {
   size_t len = std::strlen(s);
   return len < 10 || (len == 10 && std::strcmp(s, "4294967295") <= 0);
 }
-
-bool no_help_given() { return args_info.no_help_given; }
-bool no_version_given() { return args_info.no_version_given; }
 
 const char *source_name() { return varnok_input_filename ? varnok_input_filename : "varnok"; }
 
@@ -108,10 +106,12 @@ bool check_numeric_default(const char *val, int opt_type) {
 int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
   if (!n->long_opt || !*n->long_opt || !n->desc) return ERR_INTERNAL;
 
-  bool help_allowed = no_help_given() || string_contains(current_args, "--no-help");
-  bool version_allowed = no_version_given() || string_contains(current_args, "--no-version");
-  if (!help_allowed && std::strcmp(n->long_opt, "help") == 0) return ERR_HELP_REDEFINED;
-  if (!version_allowed && std::strcmp(n->long_opt, "version") == 0) return ERR_VERSION_REDEFINED;
+  bool help_allowed = own_help_allowed || string_contains(current_args, "--no-help");
+  bool version_allowed = own_version_allowed || string_contains(current_args, "--no-version");
+  if (!help_allowed && std::strcmp(n->long_opt, automatic_option(help_role).long_name) == 0)
+    return ERR_HELP_REDEFINED;
+  if (!version_allowed && std::strcmp(n->long_opt, automatic_option(version_role).long_name) == 0)
+    return ERR_VERSION_REDEFINED;
 
   n->section = dup_or_null(current_section);
   n->section_desc = dup_or_null(current_section_desc);

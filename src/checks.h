@@ -1,5 +1,6 @@
 // Option checks and error reports.
-#pragma once
+#ifndef VARNOK_CHECKS_H
+#define VARNOK_CHECKS_H
 
 #include <string>
 
@@ -33,3 +34,5 @@ bool is_identifier_stem(const std::string &s);
 
 // Prints the message of a non-zero result code about `opt`.
 void check_result(int o, varnok_option *opt);
+
+#endif

@@ -8,9 +8,13 @@
 #include <iostream>
 #include <new>
 
+#include "automatic_options.h"
 #include "checks.h"
 #include "cmdline.h"
+#include "generator.h"
 #include "globals.h"
+#include "parser.h"
+#include "queries.h"
 #include "settings.h"
 
 // The tool's parsed command line.
@@ -73,16 +77,35 @@ bool settle_model(bool default_optional, bool no_help, bool no_version, bool str
   return check_c_names();
 }
 
+bool settle_model(const GeneratorSettings &s) {
+  return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
+}
+
+void allow_own_automatic_options(bool no_help, bool no_version) {
+  own_help_allowed = no_help;
+  own_version_allowed = no_version;
+}
+
+void release_description() {
+  varnok_reset_model();
+  varnok_reader_reset();
+  default_to_optional = false;
+  allow_own_automatic_options(false, false);
+}
+
 void close_section() {
   free(current_section);
   current_section = nullptr;
 }
 
-// Creates an automatic option and puts it at the front of the list.
-static void push_automatic(const char *long_opt, char short_opt, const char *desc) {
+// Creates the automatic option of `role` and puts it at the front of the
+// list; it takes its letter only when `letter_free`.
+static void push_automatic(OptionRole role, bool letter_free = false) {
+  const AutomaticOption &automatic = automatic_option(role);
+  const char letter = automatic.letter && letter_free ? automatic.letter : '-';
   varnok_option *opt = nullptr;
-  if (varnok_create_option(opt, long_opt, short_opt, desc, ARG_NO, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, 0, 0) == ERR_NO_MEMORY)
+  if (varnok_create_option(opt, automatic.long_name, letter, automatic.description, ARG_NO, 0, 0,
+                           nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) == ERR_NO_MEMORY)
     throw std::bad_alloc();
   if (opt) varnok_push_front_option(opt);
 }
@@ -92,22 +115,29 @@ static void push_automatic(const char *long_opt, char short_opt, const char *des
 // of one name would give clashing generated members.
 static bool name_taken(const char *long_opt) { return varnok_has_option(long_opt, 0) == 2; }
 
-void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
-  int taken = varnok_has_option("version", 'V');
-  if (taken != 2 && !no_version && !name_taken("version"))
-    push_automatic("version", taken == 0 ? 'V' : '-', "Print version and exit");
+// Whether the automatic option of `role` may be added, as far as its name
+// and letter are concerned; `letter_free` tells whether it keeps its letter.
+static bool name_free(OptionRole role, bool &letter_free) {
+  const AutomaticOption &automatic = automatic_option(role);
+  const int taken = varnok_has_option(automatic.long_name, automatic.letter);
+  letter_free = taken == 0;
+  return taken != 2 && !name_taken(automatic.long_name);
+}
 
-  if (!no_help && !strict_hidden && has_hidden_options() && varnok_has_option("full-help", 0) == 0)
-    push_automatic("full-help", '-', "Print help, including hidden options, and exit");
+void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
+  bool letter_free = false;
+  if (!no_version && name_free(version_role, letter_free))
+    push_automatic(version_role, letter_free);
+
+  if (!no_help && !strict_hidden && has_hidden_options() &&
+      varnok_has_option(automatic_option(full_help_role).long_name, 0) == 0)
+    push_automatic(full_help_role);
 
   if (!no_help && has_options_with_details(strict_hidden) &&
-      varnok_has_option("detailed-help", 0) == 0)
-    push_automatic("detailed-help", '-',
-                   "Print help, including all details and hidden options, and exit");
+      varnok_has_option(automatic_option(detailed_help_role).long_name, 0) == 0)
+    push_automatic(detailed_help_role);
 
-  taken = varnok_has_option("help", 'h');
-  if (taken != 2 && !no_help && !name_taken("help"))
-    push_automatic("help", taken == 0 ? 'h' : '-', "Print help and exit");
+  if (!no_help && name_free(help_role, letter_free)) push_automatic(help_role, letter_free);
 }
 
 void attach_trailing_text() {

@@ -1,11 +1,11 @@
 // The checks a generated parser makes after reading its options: required
 // options and occurrence bounds, groups, dependencies and mode conflicts.
-#include "gen_checks.h"
-
-#include <algorithm>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "generator.h"
 #include "generator_utils.h"
@@ -16,10 +16,6 @@
 #include "skels/required_option.h"
 
 namespace {
-
-// Mode name -> counter expressions and quoted names of its options; filled on
-// first use.
-ModeOptionMap modeOptionMap;
 
 // The option as messages name it: '--long', then ('-c') when it has a letter.
 std::string option_descr(const varnok_option *opt) {
@@ -45,23 +41,30 @@ std::string dependency_stem(const stem_table &stems, const char *long_name) {
   return found != stems.end() ? std::string(found->second) : canonize_name(long_name);
 }
 
-}  // namespace
+// What the check of one mode takes: its name as an identifier stem, its
+// options' counters (cast, so that the unsigned counter does not narrow
+// inside the int array the check builds, an error in C++) and their long
+// names as C string literals, each followed by ", ".
+struct ModeLists {
+  std::string name, given, options;
+};
 
-const ModeOptionMap &getModeOptionMap() {
-  if (modeOptionMap.empty()) {
-    for (const varnok_option *opt : varnok_options) {
-      if (!opt->mode_value) continue;
-      // The cast keeps the unsigned counter from narrowing inside the int
-      // array the check builds (an error in C++).
-      modeOptionMap[opt->mode_value].push_back(
-          OptionValueElem(std::string("(int) args_info->") + opt->var_arg + "_given",
-                          c_string_literal(std::string("--") + opt->long_opt)));
+std::vector<ModeLists> mode_lists(const ModeTable &table) {
+  std::vector<ModeLists> lists;
+  lists.reserve(table.size());
+  for (const auto &mode : table) {
+    ModeLists entry;
+    entry.name = canonize_name(mode.first);
+    for (const varnok_option *opt : mode.second) {
+      entry.given += std::string("(int) args_info->") + opt->var_arg + "_given, ";
+      entry.options += c_string_literal(std::string("--") + opt->long_opt) + ", ";
     }
+    lists.push_back(std::move(entry));
   }
-  return modeOptionMap;
+  return lists;
 }
 
-void reset_mode_option_map() { modeOptionMap.clear(); }
+}  // namespace
 
 void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
                                                     unsigned int indentation) {
@@ -135,30 +138,31 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   // Only modes that options name take part; with fewer than two there is no
   // pair to check (and no check_modes function to call).
   if (!c_source_gen_class::has_modes) return;
-  const ModeOptionMap &table = getModeOptionMap();
+  const std::vector<ModeLists> lists = mode_lists(mode_table);
 
+  // Whole lines: an empty line, then one block per pair of modes, each
+  // printed straight into the output (a description with many modes holds
+  // no copy of them); the blanks that the last block leaves after its final
+  // line break are dropped.
+  stream << "\n" << std::string(indentation, ' ');
   check_modes_gen_class check;
-  text_stream body;
-  for (auto first = table.begin(); first != table.end(); ++first) {
-    auto second = first;
-    for (++second; second != table.end(); ++second) {
-      text_stream given1, options1, given2, options2;
-      std::for_each(first->second.begin(), first->second.end(),
-                    pair_print_f(given1, options1, ", "));
-      std::for_each(second->second.begin(), second->second.end(),
-                    pair_print_f(given2, options2, ", "));
-      check.set_mode1_name(canonize_name(first->first));
-      check.set_mode1_given_fields(given1.str());
-      check.set_mode1_options(options1.str());
-      check.set_mode2_name(canonize_name(second->first));
-      check.set_mode2_given_fields(given2.str());
-      check.set_mode2_options(options2.str());
-      check.generate_check_modes(body, indentation);
+  for (std::size_t first = 0; first + 1 < lists.size(); ++first) {
+    for (std::size_t second = first + 1; second < lists.size(); ++second) {
+      check.set_mode1_name(lists[first].name);
+      check.set_mode1_given_fields(lists[first].given);
+      check.set_mode1_options(lists[first].options);
+      check.set_mode2_name(lists[second].name);
+      check.set_mode2_given_fields(lists[second].given);
+      check.set_mode2_options(lists[second].options);
+      if (first + 2 < lists.size()) {
+        check.generate_check_modes(stream, indentation);
+        continue;
+      }
+      text_stream last;
+      check.generate_check_modes(last, indentation);
+      std::string text = last.str();
+      text.erase(text.size() - indentation);
+      stream << text;
     }
   }
-  // Whole lines: an empty line, then the blocks; the blanks that the last
-  // block leaves after its final line break are dropped.
-  std::string text = body.str();
-  text.erase(text.size() - indentation);
-  stream << "\n" << std::string(indentation, ' ') << text;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "generator.h"
 #include "generator_utils.h"
@@ -21,10 +22,6 @@ void print_entries(std::ostream &stream, unsigned int indent, const OptionHelpLi
     entry.set_helpstring(c_string_body(text));
     entry.generate_print_help_string(stream, indent);
   }
-}
-
-bool differs(const char *current, const char *name) {
-  return !current || std::string(current) != name;
 }
 
 }  // namespace
@@ -104,40 +101,17 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   init.set_help_strings(std::string(args_info_name) + (details  ? "_detailed_help"
                                                        : hidden ? "_full_help"
                                                                 : "_help"));
-  // What the fullest array shows.
-  const bool shows_details = details;
-  const bool shows_hidden = details ? !strict_hidden : hidden;
-
-  unsigned counter = 0;
-  const char *section = nullptr, *group = nullptr, *mode = nullptr;
+  // Each option's help pointer is its entry in the fullest array.
+  const std::vector<unsigned> &entry_index = fullest_help_entry_index();
+  std::vector<unsigned>::const_iterator index = entry_index.begin();
   for (const varnok_option *opt : varnok_options) {
-    const bool shown = !opt->hidden || shows_hidden;
-    if (opt->section && differs(section, opt->section) &&
-        (shown || opt->text_before || opt->text_after)) {
-      section = opt->section;
-      counter += opt->section_desc ? 2 : 1;
-    }
-    if (opt->group_value && differs(group, opt->group_value)) {
-      group = opt->group_value;
-      ++counter;
-    }
-    if (opt->mode_value && differs(mode, opt->mode_value)) {
-      mode = opt->mode_value;
-      ++counter;
-    }
-    if (opt->text_before) ++counter;
-
     init.set_var_arg(opt->var_arg);
-    init.set_num(std::to_string(counter));
+    init.set_num(std::to_string(*index++));
     init.set_multiple(opt->multiple);
     if (opt->multiple) {
       init.set_min(opt->multiple_min ? opt->multiple_min : "0");
       init.set_max(opt->multiple_max ? opt->multiple_max : "0");
     }
     init.generate_init_args_info(stream, indent);
-
-    if (shown) ++counter;
-    if (opt->details && shows_details && shown) ++counter;
-    if (opt->text_after) ++counter;
   }
 }

@@ -20,10 +20,6 @@ const unsigned max_line_width = 79;
 // Descriptions never start further right than this column.
 const unsigned max_desc_column = 32;
 
-// Mode name -> options of that mode; filled on first use, emptied by
-// clear_mode_opt_map.
-ModeOptMap modeOptMap;
-
 bool is_newline(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -129,16 +125,6 @@ const char *option_argument_name(const varnok_option *opt) {
   return "";
 }
 
-const ModeOptMap &getModeOptMap() {
-  if (modeOptMap.empty()) {
-    for (const varnok_option *opt : varnok_options)
-      if (opt->mode_value) modeOptMap[opt->mode_value].push_back(opt);
-  }
-  return modeOptMap;
-}
-
-void clear_mode_opt_map() { modeOptMap.clear(); }
-
 namespace {
 
 std::string laid_out(const char *text, unsigned from_column, unsigned second_indent) {
@@ -233,7 +219,7 @@ std::string CmdlineParserCreator::generate_usage_string() {
   std::string usage = laid_out(first.str().c_str(), 7, 2);
 
   if (long_help && has_options_with_mode()) {
-    for (const auto &mode : getModeOptMap()) {
+    for (const auto &mode : mode_table) {
       text_stream line;
       if (varnok_package) line << varnok_package;
       append_usage_forms(line, mode.second, false);
@@ -244,8 +230,8 @@ std::string CmdlineParserCreator::generate_usage_string() {
   return usage;
 }
 
-OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hidden,
-                                                                bool generate_details) {
+OptionHelpList *CmdlineParserCreator::generate_help_option_list(
+    bool generate_hidden, bool generate_details, std::vector<unsigned> *entry_index) {
   if (strict_hidden)
     generate_hidden = false;
   else if (generate_details)
@@ -283,6 +269,7 @@ OptionHelpList *CmdlineParserCreator::generate_help_option_list(bool generate_hi
 
     if (opt->text_before) list->push_back(laid_out(opt->text_before, 0, 0));
 
+    if (entry_index) entry_index->push_back(static_cast<unsigned>(list->size()));
     if (shown) {
       option_line_produced = true;
       std::string entry = help_line_head(opt);

@@ -1,13 +1,10 @@
 // Text layout for generated help and usage texts: line wrapping into C
-// string-literal bodies, the usage form of an option, the description part
-// of a help line, and the mode table of the usage text. The generator's
-// laid-out texts (purpose, usage, help list) are defined in gen_layout.cpp
-// as well.
+// string-literal bodies, the usage form of an option and the description
+// part of a help line. The generator's laid-out texts (purpose, usage, help
+// list) are defined in gen_layout.cpp as well.
 #ifndef VARNOK_GEN_LAYOUT_H
 #define VARNOK_GEN_LAYOUT_H
 
-#include <list>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -34,16 +31,5 @@ void generate_option_usage_string(const varnok_option *opt, std::ostream &usage)
 void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const char *descript,
                               const char *defval, const std::string &values,
                               const std::string &show_required_string);
-
-// Mode name -> the options of that mode, in option-list order.
-typedef std::list<const varnok_option *> ModeOptList;
-typedef std::map<std::string, ModeOptList> ModeOptMap;
-
-// The mode table, filled from the option list on the first call that finds
-// it empty.
-const ModeOptMap &getModeOptMap();
-
-// Empties the mode table, so that the next description builds its own.
-void clear_mode_opt_map();
 
 #endif

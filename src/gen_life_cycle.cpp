@@ -26,8 +26,6 @@
 
 namespace {
 
-bool is_typed(const varnok_option *opt) { return opt->type != ARG_NO; }
-
 // One counter reset per entry of a group or mode map.
 template <typename Collection>
 void generate_counter_init(const Collection &collection, const std::string &name,
@@ -64,7 +62,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
 void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int indent) {
   clear_arg_gen_class clear_arg;
   for (const varnok_option *opt : varnok_options) {
-    if (!is_typed(opt)) continue;
+    if (!has_value_member(opt)) continue;
     clear_arg.set_name(opt->var_arg);
     clear_arg.set_has_arg(true);
     clear_arg.set_suffix("arg");
@@ -151,7 +149,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned int 
   const std::string indent_str(indent, ' ');
   multiple_opt_list_gen_class list;
   for (const varnok_option *opt : varnok_options) {
-    if (!opt->multiple || !is_typed(opt)) continue;
+    if (!opt->multiple || !has_value_member(opt)) continue;
     stream << indent_str;
     list.set_arg_name(opt->var_arg);
     list.generate_multiple_opt_list(stream, indent);
@@ -163,7 +161,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
   const std::string indent_str(indent, ' ');
   multiple_fill_array_gen_class fill;
   for (const varnok_option *opt : varnok_options) {
-    if (!opt->multiple || !is_typed(opt)) continue;
+    if (!opt->multiple || !has_value_member(opt)) continue;
     stream << indent_str;
     fill.set_option_var_name(opt->var_arg);
     fill.set_arg_type(arg_type_constants[opt->type]);
@@ -201,7 +199,7 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
 void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int indent) {
   free_list_gen_class free_list;
   for (const varnok_option *opt : varnok_options) {
-    if (!opt->multiple || !is_typed(opt)) continue;
+    if (!opt->multiple || !has_value_member(opt)) continue;
     free_list.set_list_name(opt->var_arg);
     free_list.set_string_list(opt->type == ARG_STRING);
     free_list.generate_free_list(stream, indent);
@@ -228,7 +226,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
     const std::string values = opt->acceptedvalues ? values_array_name(opt) : std::string("0");
     const std::string name = c_string_body(opt->long_opt);
     if (opt->multiple) {
-      save_multiple.set_has_arg(is_typed(opt));
+      save_multiple.set_has_arg(has_value_member(opt));
       save_multiple.set_opt_var(opt->var_arg);
       save_multiple.set_opt_name(name);
       save_multiple.set_values(values);

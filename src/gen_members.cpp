@@ -38,14 +38,14 @@ std::string CmdlineParserCreator::values_array_name(const varnok_option *opt) co
 void _generate_option_arg(std::ostream &stream, unsigned int indent, const varnok_option *opt) {
   option_arg_gen_class option_arg;
   const std::string star = opt->multiple ? "*" : "";
-  option_arg.set_type(opt->type != ARG_NO ? std::string(arg_types[opt->type]) + star
-                                          : std::string());
+  option_arg.set_type(has_value_member(opt) ? std::string(arg_types[opt->type]) + star
+                                            : std::string());
   option_arg.set_origtype("char *" + star);
   option_arg.set_multiple(opt->multiple);
   option_arg.set_flag_arg(opt->type == ARG_FLAG);
   option_arg.set_desc(c_comment_text(opt->desc ? opt->desc : ""));
   option_arg.set_name(opt->var_arg);
-  option_arg.set_has_arg(opt->type != ARG_NO);
+  option_arg.set_has_arg(has_value_member(opt));
   option_arg.set_has_enum(opt->type == ARG_ENUM);
   if (has_default(opt)) {
     option_arg.set_has_default(true);

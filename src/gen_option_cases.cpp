@@ -13,26 +13,76 @@
 
 namespace {
 
-bool named(const varnok_option *opt, const char *name) {
-  return opt->long_opt && std::strcmp(opt->long_opt, name) == 0;
+// The option has the name of the automatic option of `role`, and its letter
+// or none.
+bool in_automatic_form(const varnok_option *opt, OptionRole role) {
+  const AutomaticOption &automatic = automatic_option(role);
+  return opt->long_opt && std::strcmp(opt->long_opt, automatic.long_name) == 0 &&
+         (!opt->short_opt || opt->short_opt == automatic.letter);
+}
+
+// The branch of a handled help, full-help or detailed-help option: it prints
+// the help and ends the program.
+void print_help_branch(std::ostream &stream, unsigned int indentation, const std::string &parser,
+                       OptionRole role, const varnok_option *opt) {
+  handle_help_gen_class help_gen;
+  help_gen.set_parser_name(parser);
+  help_gen.set_full_help(role == full_help_role);
+  help_gen.set_detailed_help(role == detailed_help_role);
+  help_gen.set_short_opt(opt->short_opt == 'h');
+  help_gen.generate_handle_help(stream, indentation);
+  stream << "\n\n";
+}
+
+// The branch of a handled version option: it prints the version and ends
+// the program.
+void print_version_branch(std::ostream &stream, unsigned int indentation, const std::string &parser,
+                          const varnok_option *opt) {
+  handle_version_gen_class version_gen;
+  version_gen.set_parser_name(parser);
+  version_gen.set_short_opt(opt->short_opt == 'V');
+  version_gen.generate_handle_version(stream, indentation);
+  stream << "\n\n";
+}
+
+// An ordinary branch: `option_gen` holds the option's names, comment and
+// final instructions; this sets what the option's kind, group and mode
+// decide and prints it. `values` names the accepted-values array, or is "0".
+void print_ordinary_branch(std::ostream &stream, unsigned int indentation,
+                           generic_option_gen_class &option_gen, const varnok_option *opt,
+                           const std::string &values) {
+  option_gen.set_possible_values(values);
+  if (has_default(opt))
+    option_gen.set_default_value(c_string_literal(opt->default_string));
+  else
+    option_gen.set_default_value("0");
+  if (opt->type < 0 || opt->type >= ARG_TYPE_COUNT) internal_error(__FILE__, __LINE__);
+  option_gen.set_arg_type(arg_type_constants[opt->type]);
+  option_gen.set_option_has_group(opt->group_value != nullptr);
+  if (opt->group_value) option_gen.set_group_var_name(canonize_name(opt->group_value));
+  option_gen.set_option_has_mode(opt->mode_value != nullptr);
+  if (opt->mode_value) option_gen.set_group_var_name(canonize_name(opt->mode_value));
+  option_gen.set_option_has_type(has_value_member(opt));
+  option_gen.set_multiple(opt->multiple);
+  option_gen.set_structure(opt->multiple ? std::string(opt->var_arg) + "_list" : "args_info");
+  option_gen.generate_generic_option(stream, indentation);
 }
 
 }  // namespace
 
-CmdlineParserCreator::OptionRole CmdlineParserCreator::option_role(const varnok_option *opt) const {
+OptionRole CmdlineParserCreator::option_role(const varnok_option *opt) const {
   // Only the forms the help and version branches can serve count: help with
   // the letter h or none, version with V or none, and the full and detailed
   // help without a letter and only where their print function exists. Any
   // other option of these names is an ordinary option.
   if (!no_help) {
-    if (named(opt, "help") && (opt->short_opt == 'h' || !opt->short_opt)) return help_role;
-    if (named(opt, "full-help") && !opt->short_opt && c_source_gen_class::has_hidden)
+    if (in_automatic_form(opt, help_role)) return help_role;
+    if (in_automatic_form(opt, full_help_role) && c_source_gen_class::has_hidden)
       return full_help_role;
-    if (named(opt, "detailed-help") && !opt->short_opt && c_source_gen_class::has_details)
+    if (in_automatic_form(opt, detailed_help_role) && c_source_gen_class::has_details)
       return detailed_help_role;
   }
-  if (!no_version && named(opt, "version") && (opt->short_opt == 'V' || !opt->short_opt))
-    return version_role;
+  if (!no_version && in_automatic_form(opt, version_role)) return version_role;
   return ordinary_role;
 }
 
@@ -41,7 +91,7 @@ bool CmdlineParserCreator::calls_update_arg(const varnok_option *opt) const {
   if (role == version_role) return no_handle_version;
   if (role != ordinary_role) return no_handle_help;
   // A repeatable option without argument is only counted.
-  return !(opt->multiple && opt->type == ARG_NO);
+  return !(opt->multiple && !has_value_member(opt));
 }
 
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned int indentation) {
@@ -93,64 +143,25 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     option_gen.set_final_instructions("");
 
     const OptionRole role = option_role(opt);
-    if (role == help_role || role == full_help_role || role == detailed_help_role) {
-      if (!no_handle_help) {
-        handle_help_gen_class help_gen;
-        help_gen.set_parser_name(parser);
-        help_gen.set_full_help(role == full_help_role);
-        help_gen.set_detailed_help(role == detailed_help_role);
-        help_gen.set_short_opt(opt->short_opt == 'h');
-        help_gen.generate_handle_help(stream, indentation);
-        stream << "\n\n";
-        continue;
-      }
+    if (role == version_role ? !no_handle_version : role != ordinary_role && !no_handle_help) {
+      if (role == version_role)
+        print_version_branch(stream, indentation, parser, opt);
+      else
+        print_help_branch(stream, indentation, parser, role, opt);
+      continue;
+    }
+    if (role != ordinary_role) {
+      // Not handled: an ordinary branch under the automatic option's own
+      // name and text, which returns at once.
       option_gen.set_final_instructions(early_return);
-      if (role == full_help_role) {
-        option_gen.set_long_option("full-help");
-        option_gen.set_option_comment("Print help, including hidden options, and exit");
-      } else if (role == detailed_help_role) {
-        option_gen.set_long_option("detailed-help");
-        option_gen.set_option_comment(
-            "Print help, including all details and hidden options, and exit");
-      } else {
-        option_gen.set_long_option("help");
-        option_gen.set_short_option("h");
-        option_gen.set_option_comment("Print help and exit");
-      }
-    } else if (role == version_role) {
-      if (!no_handle_version) {
-        handle_version_gen_class version_gen;
-        version_gen.set_parser_name(parser);
-        version_gen.set_short_opt(opt->short_opt == 'V');
-        version_gen.generate_handle_version(stream, indentation);
-        stream << "\n\n";
-        continue;
-      }
-      option_gen.set_final_instructions(early_return);
-      option_gen.set_long_option("version");
-      option_gen.set_short_option("V");
-      option_gen.set_option_comment("Print version and exit");
+      const AutomaticOption &automatic = automatic_option(role);
+      option_gen.set_long_option(automatic.long_name);
+      if (automatic.letter) option_gen.set_short_option(std::string(1, automatic.letter));
+      option_gen.set_option_comment(automatic.description);
     }
 
-    if (opt->acceptedvalues)
-      option_gen.set_possible_values(values_array_name(opt));
-    else
-      option_gen.set_possible_values("0");
-    if (has_default(opt))
-      option_gen.set_default_value(c_string_literal(opt->default_string));
-    else
-      option_gen.set_default_value("0");
-    if (opt->type < 0 || opt->type >= ARG_TYPE_COUNT) internal_error(__FILE__, __LINE__);
-    option_gen.set_arg_type(arg_type_constants[opt->type]);
-    option_gen.set_option_has_group(opt->group_value != nullptr);
-    if (opt->group_value) option_gen.set_group_var_name(canonize_name(opt->group_value));
-    option_gen.set_option_has_mode(opt->mode_value != nullptr);
-    if (opt->mode_value) option_gen.set_group_var_name(canonize_name(opt->mode_value));
-    option_gen.set_option_has_type(opt->type != ARG_NO);
-    option_gen.set_multiple(opt->multiple);
-    option_gen.set_structure(opt->multiple ? std::string(opt->var_arg) + "_list" : "args_info");
-
-    option_gen.generate_generic_option(stream, indentation);
+    print_ordinary_branch(stream, indentation, option_gen, opt,
+                          opt->acceptedvalues ? values_array_name(opt) : std::string("0"));
     if (has_short) {
       stream << "\n";
     } else {

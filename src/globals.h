@@ -1,10 +1,10 @@
 // The option model: its global state and the operations that fill it.
-#pragma once
+#ifndef VARNOK_GLOBALS_H
+#define VARNOK_GLOBALS_H
 
 #include "acceptedvalues.h"
 #include "argsdef.h"
 #include "groups.h"
-#include "queries.h"
 #include "vnks.h"
 
 // Result codes of the option check and the model operations (0: success).
@@ -50,10 +50,10 @@ extern int varnok_count_line;          // current description line, from 1
 
 // Set from --default-optional; read when required properties are defaulted.
 extern bool default_to_optional;
-
-// The tool's own parsed command line.
-struct varnok_args_info;
-extern struct varnok_args_info args_info;
+// Set from --no-help and --no-version before a description is read: the
+// description may then name its own help or version option.
+extern bool own_help_allowed;
+extern bool own_version_allowed;
 
 // Model texts: each becomes a copy of `s`; 1 when the copy fails, else 0.
 int varnok_define_package(char *s);
@@ -102,12 +102,8 @@ void varnok_free();
 // Releases one record and every string it owns (not the shared `filename`).
 void varnok_release_option(varnok_option *p);
 // Releases the whole model and the parse state it keeps, so that another
-// description can be read in the same process (tests, fuzzing). The
-// generator's tables built from the model are emptied too.
+// description can be read in the same process (tests, fuzzing).
 void varnok_reset_model();
-// Empties the generator's file-static tables (the mode tables), which point
-// into the option records.
-void reset_generator_tables();
 
 // Variable names: long name with '.' and '-' turned into '_'; throws
 // std::bad_alloc when memory runs out.
@@ -117,3 +113,5 @@ int canonize_vars();
 // Defaults `required` unless it was fixed.
 void set_default_required_prop(varnok_option *p);
 void set_default_required_properties();
+
+#endif

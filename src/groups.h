@@ -1,5 +1,6 @@
 // Option groups and option modes, kept by name.
-#pragma once
+#ifndef VARNOK_GROUPS_H
+#define VARNOK_GROUPS_H
 
 #include <map>
 #include <string>
@@ -21,3 +22,5 @@ struct Mode {
 
 typedef std::map<std::string, Group> groups_collection_t;
 typedef std::map<std::string, Mode> modes_collection_t;
+
+#endif

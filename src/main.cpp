@@ -36,61 +36,32 @@ void print_help_preview(CmdlineParserCreator &generator) {
   for (const std::string &entry : *entries) output_formatted_string(entry);
 }
 
-const char *given_or_null(unsigned given, const char *value) { return given ? value : nullptr; }
-
-std::string given_or_empty(unsigned given, const char *value) {
-  return given && value ? value : "";
-}
-
 // Everything after the description was read: settling the model, then the
 // preview or the output files. Returns the exit status; the caller releases
 // the model.
 int settle_and_write(int argc, char **typed_words) {
-  const bool no_options = varnok_options.empty();
-
   // Options of the description's args string replace those of the command line.
   if (current_args && cmdline_parser_string2(current_args, &args_info, "varnok", 1, 0, 0) != 0) {
     fprintf(stderr, "Error in the args specification of the input_file.\n");
     return 1;
   }
 
-  const char *function_name = args_info.func_name_arg;
-  const char *file_name = args_info.file_name_arg;
-  const char *c_extension = args_info.c_extension_arg;
-  const char *header_extension = args_info.header_extension_arg;
+  const GeneratorSettings settings =
+      settings_from_args(args_info, join_command_line(argc, typed_words, current_args));
+  if (!settle_model(settings)) return 1;
+  override_package_and_version(args_info.set_package_given ? args_info.set_package_arg : nullptr,
+                               args_info.set_version_given ? args_info.set_version_arg : nullptr);
 
-  if (!settle_model(args_info.default_optional_given != 0, args_info.no_help_given != 0,
-                    args_info.no_version_given != 0, args_info.strict_hidden_given != 0)) {
-    return 1;
-  }
-  override_package_and_version(
-      given_or_null(args_info.set_package_given, args_info.set_package_arg),
-      given_or_null(args_info.set_version_given, args_info.set_version_arg));
-
-  const std::string command_line = join_command_line(argc, typed_words, current_args);
-
-  CmdlineParserCreator generator(
-      function_name, args_info.arg_struct_name_arg,
-      given_or_null(args_info.unamed_opts_given, args_info.unamed_opts_arg), file_name,
-      header_extension, c_extension, args_info.long_help_given != 0,
-      args_info.no_handle_help_given != 0, args_info.no_help_given != 0,
-      args_info.no_handle_version_given != 0, args_info.no_version_given != 0,
-      args_info.no_handle_error_given != 0, args_info.strict_hidden_given != 0,
-      args_info.conf_parser_given != 0, args_info.string_parser_given != 0,
-      args_info.gen_version_flag != 0, args_info.include_getopt_given != 0, no_options,
-      command_line, given_or_empty(args_info.output_dir_given, args_info.output_dir_arg),
-      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg),
-      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg),
-      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
+  CmdlineParserCreator generator(settings);
 
   const bool preview = args_info.show_version_given || args_info.show_help_given ||
                        args_info.show_full_help_given || args_info.show_detailed_help_given;
   if (preview && !varnok_package) {
-    std::cerr << "package not defined; please specify it with --set-package" << std::endl;
+    fprintf(stderr, "package not defined; please specify it with --set-package\n");
     return 1;
   }
   if (preview && !varnok_version) {
-    std::cerr << "version not defined; please specify it with --set-version" << std::endl;
+    fprintf(stderr, "version not defined; please specify it with --set-version\n");
     return 1;
   }
 
@@ -143,8 +114,9 @@ int main(int argc, char **argv) {
     }
   }
 
+  allow_own_automatic_options(args_info.no_help_given != 0, args_info.no_version_given != 0);
   if (yyparse() != 0) {
-    varnok_free();
+    release_description();
     return 1;
   }
 
@@ -154,10 +126,10 @@ int main(int argc, char **argv) {
   // removed on the way.
   try {
     const int status = settle_and_write(argc, typed_words.data());
-    varnok_free();
+    release_description();
     return status;
   } catch (const std::bad_alloc &) {
-    varnok_free();
+    release_description();
     fprintf(stderr, "varnok: out of memory\n");
     return 2;
   }

@@ -32,6 +32,8 @@ char *varnok_input_filename = nullptr;
 int varnok_count_line = 1;
 
 bool default_to_optional = false;
+bool own_help_allowed = false;
+bool own_version_allowed = false;
 
 const char *arg_type_constants[ARG_TYPE_COUNT] = {
     "ARG_NO",    "ARG_FLAG",   "ARG_STRING",     "ARG_INT",      "ARG_SHORT", "ARG_LONG",
@@ -312,7 +314,6 @@ void varnok_free() {
 }
 
 void varnok_reset_model() {
-  reset_generator_tables();
   varnok_free();
   varnok_groups.clear();
   varnok_modes.clear();

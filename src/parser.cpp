@@ -132,7 +132,8 @@ void check_counter_name(std::map<std::string, std::string> &defined, const char 
   throw parse_stop{1};
 }
 
-// package, version, purpose, description, usage, versiontext.
+// package STRING | version STRING | purpose STRING | description STRING
+//   | usage STRING | versiontext STRING: each at most once.
 void text_statement(int &given, int (*define)(char *), const char *redefined) {
   next();
   owned_str s = take_string();
@@ -142,7 +143,8 @@ void text_statement(int &given, int (*define)(char *), const char *redefined) {
   next();
 }
 
-// text: after an option it goes to that option's text after, else it is pending.
+// text STRING: after an option it goes to that option's text after, else it
+// is pending.
 void free_text_statement() {
   next();
   owned_str s = take_string();
@@ -157,6 +159,7 @@ void free_text_statement() {
   next();
 }
 
+// section STRING [sectiondesc "=" STRING]
 void section_statement() {
   next();
   owned_str name = take_string();
@@ -170,6 +173,7 @@ void section_statement() {
   }
 }
 
+// defgroup STRING [groupdesc "=" STRING] [yes | required | no | optional]
 void defgroup_statement() {
   const int keyword_line = varnok_count_line;
   next();
@@ -192,6 +196,7 @@ void defgroup_statement() {
   if (last) next();
 }
 
+// defmode STRING [modedesc "=" STRING]
 void defmode_statement() {
   const int keyword_line = varnok_count_line;
   next();
@@ -246,6 +251,10 @@ void multiple_part(varnok_option *rec) {
 
 // Reads the parts after an option's description; stops at the first token
 // that is no part, which stays as the current token.
+//   part: yes | required | no | optional | TYPE | flag | on | off | hidden
+//       | argoptional | typestr "=" STRING | details "=" STRING
+//       | default "=" STRING | group "=" STRING | mode "=" STRING
+//       | dependon "=" STRING | values "=" STRING {"," STRING} | multiple ...
 void option_parts(varnok_option *rec) {
   for (;;) {
     switch (tok) {
@@ -322,7 +331,8 @@ void option_parts(varnok_option *rec) {
   }
 }
 
-// option | groupoption | modeoption: long-name character description parts
+// (option | groupoption | modeoption) STRING CHAR STRING {part}: long name,
+// letter ('-' for none), description and the parts (option_parts).
 void option_statement() {
   const int kind = tok;
   const int line = yylloc.first_line;
@@ -353,6 +363,8 @@ void option_statement() {
   if (kind == TOK_OPTION) current_option = added;
 }
 
+// statement: one of the statements above, or args STRING (options of the
+// tool's own command line, read after the description).
 void statement() {
   switch (tok) {
     case TOK_PACKAGE:

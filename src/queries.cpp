@@ -14,6 +14,8 @@ bool takes_argument(const varnok_option *opt) {
   return opt->type != ARG_NO && opt->type != ARG_FLAG;
 }
 
+bool has_value_member(const varnok_option *opt) { return opt->type != ARG_NO; }
+
 bool has_default(const varnok_option *opt) { return opt->default_given && opt->default_string; }
 
 bool has_hidden_options() {
@@ -41,7 +43,7 @@ bool has_values() {
   return any_option([](const varnok_option *o) { return o->acceptedvalues != nullptr; });
 }
 
-bool has_options_with_type() { return any_option(takes_argument); }
+bool has_options_taking_argument() { return any_option(takes_argument); }
 
 bool has_options_with_mode() {
   return any_option([](const varnok_option *o) { return o->mode_value != nullptr; });
@@ -51,14 +53,15 @@ bool has_multiple_options() {
   return any_option([](const varnok_option *o) { return o->multiple; });
 }
 
-bool has_multiple_options_with_type() {
-  return any_option([](const varnok_option *o) { return o->multiple && o->type != ARG_NO; });
+bool has_multiple_options_with_value() {
+  return any_option([](const varnok_option *o) { return o->multiple && has_value_member(o); });
 }
 
 bool has_multiple_options_with_default() {
   // Only a repeatable option with an argument stores its default.
-  return any_option(
-      [](const varnok_option *o) { return o->multiple && o->default_given && o->type != ARG_NO; });
+  return any_option([](const varnok_option *o) {
+    return o->multiple && o->default_given && has_value_member(o);
+  });
 }
 
 bool has_multiple_options_string() {
@@ -68,7 +71,7 @@ bool has_multiple_options_string() {
 bool has_multiple_options_all_string() {
   if (!has_multiple_options()) return false;
   return !any_option([](const varnok_option *o) {
-    return o->multiple && o->type != ARG_NO && o->type != ARG_STRING;
+    return o->multiple && has_value_member(o) && o->type != ARG_STRING;
   });
 }
 

@@ -1,5 +1,6 @@
 // The record of one described option and the option list.
-#pragma once
+#ifndef VARNOK_VNKS_H
+#define VARNOK_VNKS_H
 
 #include <list>
 
@@ -42,3 +43,5 @@ struct varnok_option {
 
 // Owns the records it points to.
 typedef std::list<varnok_option *> varnok_option_list;
+
+#endif

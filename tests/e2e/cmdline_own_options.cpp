@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../../src/settings.h"
 #include "e2e/e2e_util.h"
 #include "e2e/own_help_entries.h"
+#include "settings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../../src/settings.h"
 #include "e2e/e2e_util.h"
+#include "settings.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Helpers for end-to-end tests: run the varnok binary (or any command) with a
 // given standard input, capture standard output, standard error and the exit
 // status, and compile generated C code with the system compiler.
-#pragma once
+#ifndef VARNOK_TESTS_E2E_UTIL_H
+#define VARNOK_TESTS_E2E_UTIL_H
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -162,3 +163,5 @@ inline std::string compile_c(const std::string &dir, const std::vector<std::stri
 }
 
 }  // namespace e2e
+
+#endif

@@ -24,7 +24,8 @@
 // runs in a fresh directory, the program's main having filled its records
 // with FILL from "pattern.h" before the first call. A program with
 // `compile_only` set is compiled as a translation unit and not run.
-#pragma once
+#ifndef VARNOK_TESTS_PROGRAM_HARNESS_H
+#define VARNOK_TESTS_PROGRAM_HARNESS_H
 
 #include <string>
 #include <utility>
@@ -179,3 +180,5 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
 }
 
 }  // namespace e2e
+
+#endif

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "gen_checks.h"
 #include "unit/generator_fixture.h"
 #include "unit/text_lines.h"
 
@@ -160,29 +159,6 @@ TEST_F(GeneratorChecks, FewerThanTwoNamedModes) {
     EXPECT_FALSE(p.c_switch("has_modes")) << vnk;
     EXPECT_EQ(p.handle_group(2), "") << vnk;
   }
-}
-
-// The table is built from the model of its first use; a later model gets
-// its own once the table is reset.
-TEST_F(GeneratorChecks, ModeOptionTable) {
-  ASSERT_TRUE(read_model("defmode \"m\"\nmodeoption \"x-y\" - \"x\" mode=\"m\" optional\n"));
-  const ModeOptionMap &table = getModeOptionMap();
-  ASSERT_EQ(table.size(), 1u);
-  ASSERT_EQ(table.at("m").size(), 1u);
-  EXPECT_EQ(table.at("m").front().first, "(int) args_info->x_y_given");
-  EXPECT_EQ(table.at("m").front().second, "\"--x-y\"");
-
-  reset_generator_test_state();
-  ASSERT_TRUE(read_model("defmode \"n\"\nmodeoption \"z\" - \"x\" mode=\"n\" optional\n"));
-  EXPECT_EQ(getModeOptionMap().count("n"), 1u);
-  EXPECT_EQ(getModeOptionMap().count("m"), 0u);
-
-  std::ostringstream a, b;
-  pair_print_f print(a, b, "; ");
-  print(OptionValueElem("1", "one"));
-  print(OptionValueElem("2", "two"));
-  EXPECT_EQ(a.str(), "1; 2; ");
-  EXPECT_EQ(b.str(), "one; two; ");
 }
 
 }  // namespace

@@ -107,16 +107,14 @@ TEST_F(GeneratorConstruction, FinalExit) {
 TEST_F(GeneratorConstruction, NoOptionsSwitch) {
   ASSERT_TRUE(read_model(""));
   struct Case {
-    bool no_options, no_handle_help, no_handle_version, expected;
+    bool no_handle_help, no_handle_version, expected;
   } cases[] = {
-      {true, false, false, true},
-      {true, true, false, false},
-      {true, false, true, false},
-      {false, false, false, true},
+      {false, false, true},
+      {true, false, false},
+      {false, true, false},
   };
   for (const Case &c : cases) {
     GeneratorSettings s;
-    s.no_options = c.no_options;
     s.no_handle_help = c.no_handle_help;
     s.no_handle_version = c.no_handle_version;
     GeneratorProbe p(s);
@@ -177,6 +175,8 @@ TEST_F(GeneratorConstruction, ArgTypeSwitches) {
     GeneratorProbe p;
     for (int j = 0; j < 10; ++j)
       EXPECT_EQ(p.c_switch(switches[j]), j == k) << kinds[k] << " " << switches[j];
+    // int to longlong are the numeric ones
+    EXPECT_EQ(p.c_switch("has_arg_numeric"), k >= 2 && k <= 8) << kinds[k];
   }
 }
 

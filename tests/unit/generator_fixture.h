@@ -2,7 +2,7 @@
 //
 //   class MyHooks : public GeneratorTest {};  // clean model before and after each test
 //   TEST_F(MyHooks, Something) {
-//     GeneratorSettings s;                     // the driver's defaults, by name
+//     GeneratorSettings s;                     // the tool's defaults, by name
 //     s.long_help = true;                      // change what the case needs
 //     ASSERT_TRUE(read_model(R"(option "out" o "Output" string optional)", s));
 //     GeneratorProbe gen(s);
@@ -15,8 +15,8 @@
 // the driver does (automatic options, variable names, checks), so fixtures
 // read like descriptions; read_description only reads. Pass the same
 // settings to read_model and to the probe: no_help, no_version and
-// strict_hidden act on both. GeneratorProbe is the one place that calls the
-// generator's constructor. Keep a hand-made record only for a model the
+// strict_hidden act on both. GeneratorProbe makes the generator from the
+// settings, as the driver does. Keep a hand-made record only for a model the
 // reader cannot produce. Tests without the fixture class call
 // reset_generator_test_state() before they end.
 #ifndef VARNOK_TESTS_GENERATOR_FIXTURE_H
@@ -37,36 +37,6 @@
 #include "globals.h"
 #include "parser.h"
 
-// The driver's settings that reach the model and the generator, with the
-// driver's defaults.
-struct GeneratorSettings {
-  // Settling the model.
-  bool default_optional = false;
-  bool no_help = false;
-  bool no_version = false;
-  bool strict_hidden = false;
-  // Generation.
-  const char *func_name = "cmdline_parser";
-  const char *arg_struct_name = "varnok_args_info";
-  const char *unamed_opts = nullptr;  // null: no unnamed arguments
-  const char *file_name = "cmdline";
-  const char *header_extension = "h";
-  const char *c_extension = "c";
-  bool long_help = false;
-  bool no_handle_help = false;
-  bool no_handle_version = false;
-  bool no_handle_error = false;
-  bool conf_parser = false;
-  bool string_parser = false;
-  bool gen_version = true;
-  bool include_getopt = false;
-  // Unset: taken from the model when the generator is made (no option read).
-  int no_options = -1;
-  std::string command_line = "varnok -i x.vnk ";
-  std::string output_dir, header_output_dir, src_output_dir;
-  std::string show_required;
-};
-
 // Reads `text` as a description and settles the model as the driver does.
 // False when the reader or a settling check fails (its message went to
 // standard error).
@@ -77,8 +47,7 @@ inline bool read_model(const char *text, const GeneratorSettings &s = GeneratorS
 // --no-help and --no-version let the description name its own help and
 // version options.
 inline bool read_description(const char *text, const GeneratorSettings &s = GeneratorSettings()) {
-  args_info.no_help_given = s.no_help;
-  args_info.no_version_given = s.no_version;
+  allow_own_automatic_options(s.no_help, s.no_version);
   varnok_reader_reset();
   varnok_scan_memory(text, std::strlen(text));
   const bool parsed = yyparse() == 0;
@@ -88,20 +57,14 @@ inline bool read_description(const char *text, const GeneratorSettings &s = Gene
 
 inline bool read_model(const char *text, const GeneratorSettings &s) {
   if (!read_description(text, s)) return false;
-  return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
+  return settle_model(s);
 }
 
 // The generator with every hook public; made from settings only.
 class GeneratorProbe : public CmdlineParserCreator {
  public:
   explicit GeneratorProbe(const GeneratorSettings &s = GeneratorSettings())
-      : CmdlineParserCreator(
-            s.func_name, s.arg_struct_name, s.unamed_opts, s.file_name, s.header_extension,
-            s.c_extension, s.long_help, s.no_handle_help, s.no_help, s.no_handle_version,
-            s.no_version, s.no_handle_error, s.strict_hidden, s.conf_parser, s.string_parser,
-            s.gen_version, s.include_getopt,
-            s.no_options < 0 ? varnok_options.empty() : s.no_options != 0, s.command_line,
-            s.output_dir, s.header_output_dir, s.src_output_dir, s.show_required) {}
+      : CmdlineParserCreator(s) {}
 
   // Every hook's text at `indent`: probe.option_arg(2), probe.handle_option(8), ...
 #define VARNOK_PROBE_HOOK(name)                         \
@@ -155,6 +118,7 @@ class GeneratorProbe : public CmdlineParserCreator {
   }
 
   // What the constructor set.
+  const ModeTable &modes() const { return mode_table; }
   std::string getopt_string() { return generate_getopt_string(); }
   std::string parser() const { return parser_function_name; }
   std::string header_file() const { return header_filename; }
@@ -232,6 +196,7 @@ class GeneratorProbe : public CmdlineParserCreator {
     F(has_arg_longdouble);
     F(has_arg_longlong);
     F(has_arg_enum);
+    F(has_arg_numeric);
     F(check_possible_values);
     F(check_required_options);
     F(generate_string_parser);
@@ -249,14 +214,8 @@ class GeneratorProbe : public CmdlineParserCreator {
   }
 };
 
-// The model, the reader and the generator's tables back to their start.
-inline void reset_generator_test_state() {
-  varnok_reset_model();
-  varnok_reader_reset();
-  default_to_optional = false;
-  args_info.no_help_given = 0;
-  args_info.no_version_given = 0;
-}
+// The model and the reader back to their start, as after every run.
+inline void reset_generator_test_state() { release_description(); }
 
 // Generator tests derive from this: every test starts and ends with a clean
 // model.

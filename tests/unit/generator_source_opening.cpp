@@ -108,6 +108,7 @@ TEST(GeneratorSourceOpening, WithPackageGetoptAndRequiredCheck) {
   s.set_has_arg_string(true);
   s.set_has_arg_int(true);
   s.set_has_arg_longlong(true);
+  s.set_has_arg_numeric(true);
   s.set_check_required_options(true);
   s.set_do_generate_strdup(true);
   const std::vector<std::string> want = cat({

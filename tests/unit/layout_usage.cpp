@@ -59,13 +59,16 @@ TEST(UsageFormDeathTest, UnknownTypeIsABug) {
   EXPECT_DEATH(generate_option_usage_string(&opt, usage), "varnok: bug found in .*:[0-9]+!!");
 }
 
-using ModeOptMapTest = GeneratorTest;
+using ModeTableTest = GeneratorTest;
 
-TEST_F(ModeOptMapTest, ModesByNameOptionsInListOrder) {
+// One table per generator, built from the settled model: modes by name,
+// their options in list order, options outside modes left out.
+TEST_F(ModeTableTest, ModesByNameOptionsInListOrder) {
   GeneratorSettings s;
   s.no_help = s.no_version = true;
   ASSERT_TRUE(read_model(R"(defmode "zeta"
 defmode "alpha"
+defmode "unused"
 modeoption "a1" - "d" mode="zeta" optional
 option "plain" - "d" optional
 modeoption "b1" - "d" mode="alpha" optional
@@ -75,20 +78,19 @@ modeoption "a2" - "d" mode="zeta" optional
   std::vector<const varnok_option *> opts(varnok_options.begin(), varnok_options.end());
   ASSERT_EQ(opts.size(), 4u);
 
-  const ModeOptMap &table = getModeOptMap();
+  GeneratorProbe probe(s);
+  const ModeTable &table = probe.modes();
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.begin()->first, "alpha");
-  EXPECT_EQ(table.begin()->second, ModeOptList({opts[2]}));
-  EXPECT_EQ(table.at("zeta"), ModeOptList({opts[0], opts[3]}));
+  EXPECT_EQ(table.begin()->second, ModeTable::mapped_type({opts[2]}));
+  EXPECT_EQ(table.at("zeta"), ModeTable::mapped_type({opts[0], opts[3]}));
 
-  // Filled once: later changes to the list are not seen, until the reset.
-  varnok_option *last = varnok_options.back();
-  varnok_options.pop_back();
-  EXPECT_EQ(&getModeOptMap(), &table);
-  EXPECT_EQ(getModeOptMap().at("zeta").size(), 2u);
-  varnok_options.push_back(last);
+  // A description read later gets a table of its own with its generator.
   reset_generator_test_state();
-  EXPECT_TRUE(getModeOptMap().empty());
+  ASSERT_TRUE(read_model("defmode \"n\"\nmodeoption \"z\" - \"x\" mode=\"n\" optional\n", s));
+  GeneratorProbe later(s);
+  ASSERT_EQ(later.modes().size(), 1u);
+  EXPECT_EQ(later.modes().count("n"), 1u);
 }
 
 using UsageString = GeneratorTest;

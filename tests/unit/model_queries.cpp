@@ -8,6 +8,7 @@
 
 #include "generator_fixture.h"
 #include "globals.h"
+#include "queries.h"
 
 namespace {
 
@@ -134,16 +135,24 @@ TEST(ModelQueries, AnswerOverTheList) {
       {"dependency", {Opt(), dependent()}, false, has_dependencies, true},
       {"no dependency", {Opt()}, false, has_dependencies, false},
       {"values", {valued()}, false, has_values, true},
-      {"flag is untyped", {with_type(ARG_FLAG)}, false, has_options_with_type, false},
-      {"int is typed", {with_type(ARG_NO), with_type(ARG_INT)}, false, has_options_with_type, true},
+      {"flag takes no argument", {with_type(ARG_FLAG)}, false, has_options_taking_argument, false},
+      {"int takes an argument",
+       {with_type(ARG_NO), with_type(ARG_INT)},
+       false,
+       has_options_taking_argument,
+       true},
       {"mode", {moded()}, false, has_options_with_mode, true},
       {"multiple", {with_type(ARG_NO, true)}, false, has_multiple_options, true},
-      {"multiple untyped",
+      {"multiple without value",
        {with_type(ARG_NO, true), with_type(ARG_INT)},
        false,
-       has_multiple_options_with_type,
+       has_multiple_options_with_value,
        false},
-      {"multiple typed", {with_type(ARG_INT, true)}, false, has_multiple_options_with_type, true},
+      {"multiple with value",
+       {with_type(ARG_INT, true)},
+       false,
+       has_multiple_options_with_value,
+       true},
       {"multiple default",
        {with_type(ARG_INT, false, true), with_type(ARG_INT, true)},
        false,

@@ -1,6 +1,6 @@
 // Printing classes compiled from the small templates in tests/unit/skels:
 // insertion columns, values with newlines, conditions, both hook placements,
-// hook texts, and templates that end without a newline.
+// hook texts, comments, and templates that end without a newline.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "skels/t_column.h"
+#include "skels/t_comment.h"
 #include "skels/t_cond.h"
 #include "skels/t_final.h"
 #include "skels/t_hooks.h"
@@ -37,6 +38,30 @@ TEST(SkelgenLayout, GenerateString) {
   for (const Row &r : rows) {
     std::ostringstream out;
     t_column_gen_class::generate_string(r.value, out, r.indent);
+    EXPECT_EQ(out.str(), r.expected) << "indent " << r.indent;
+  }
+}
+
+// The template t_comment holds comments alone on a line, indented, after
+// text, beside a condition and before an insertion: none of their text is
+// printed, a line with nothing else prints nothing, and an insertion after a
+// comment keeps the column of the blanks in front of the comment.
+TEST(SkelgenLayout, Comments) {
+  struct Row {
+    unsigned indent;
+    bool on;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {0, true, "first\nsecond tail\non\n  p\n  q\nlast"},
+      {1, false, "first\n second tail\n   p\n   q\n last"},
+  };
+  for (const Row &r : rows) {
+    t_comment_gen_class t;
+    t.set_v("p\nq");
+    t.set_on(r.on);
+    std::ostringstream out;
+    t.generate_t_comment(out, r.indent);
     EXPECT_EQ(out.str(), r.expected) << "indent " << r.indent;
   }
 }

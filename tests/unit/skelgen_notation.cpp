@@ -44,6 +44,7 @@ TEST(SkelgenNotation, Mistakes) {
       {"$if$x$end$", "'if' without a condition"},
       {"$else x$", "takes nothing after it"},
       {"$class$", "cannot name a field"},
+      {"$# a note\n$", "line 1, column 1: comment not closed"},
   };
   for (const Row &r : rows) {
     std::string got = error_of(r.text);
@@ -77,6 +78,14 @@ TEST(SkelgenNotation, DeclarationOrder) {
     at = found + piece.size();
   }
   EXPECT_NE(c.header.find("t_gen_class () : Q (false)"), std::string::npos) << c.header;
+}
+
+// A comment declares nothing, whatever words it holds.
+TEST(SkelgenNotation, CommentsDeclareNothing) {
+  skelgen::ClassText plain = skelgen::emit_class("t", skelgen::parse_template("$a$\n"));
+  skelgen::ClassText noted =
+      skelgen::emit_class("t", skelgen::parse_template("$# b c$$a$$# if d$\n$#hook e$\n"));
+  EXPECT_EQ(noted.header, plain.header);
 }
 
 }  // namespace

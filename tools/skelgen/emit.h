@@ -1,5 +1,6 @@
 // Writing the C++ class of one parsed template: its header and definition.
-#pragma once
+#ifndef VARNOK_SKELGEN_EMIT_H
+#define VARNOK_SKELGEN_EMIT_H
 
 #include <string>
 #include <vector>
@@ -18,3 +19,5 @@ struct ClassText {
 ClassText emit_class(const std::string &name, const std::vector<Node> &nodes);
 
 }  // namespace skelgen
+
+#endif

@@ -10,7 +10,7 @@ namespace skelgen {
 namespace {
 
 struct Tok {
-  enum Kind { Text, Newline, Insert, Hook, HookLines, If, Else, End };
+  enum Kind { Text, Newline, Insert, Hook, HookLines, If, Else, End, Comment };
   Kind kind = Text;
   std::string s;
   Cond cond;
@@ -240,6 +240,10 @@ class Lexer {
   void directive() {
     int line = line_, col = col_;
     advance();  // the opening "$"
+    if (i_ < src_.size() && src_[i_] == '#') {
+      comment(line, col);
+      return;
+    }
     std::string body;
     bool quoted = false;
     for (;;) {
@@ -293,6 +297,24 @@ class Lexer {
     toks_.push_back(std::move(t));
   }
 
+  // "$# ...$": everything up to the next "$" is a note for the reader of
+  // the template; nothing of it is printed.
+  void comment(int line, int col) {
+    while (i_ < src_.size() && src_[i_] != '$') {
+      if (src_[i_] == '\n') break;
+      advance();
+    }
+    if (i_ >= src_.size() || src_[i_] != '$')
+      throw TemplateError(line, col, "comment not closed by '$' on its line");
+    advance();  // the closing "$"
+    Tok t;
+    t.kind = Tok::Comment;
+    t.line = line;
+    t.col = col;
+    t.lline = lline_;
+    toks_.push_back(std::move(t));
+  }
+
   const std::string &src_;
   size_t i_ = 0;
   int line_ = 1, col_ = 1;
@@ -305,8 +327,8 @@ class Lexer {
 
 bool all_blanks(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-// A line that holds only blanks and if/else/end prints nothing: its blanks
-// and newline are dropped. A whole-line hook must stand alone on its line;
+// A line that holds only blanks, if/else/end and comments prints nothing:
+// its blanks and newline are dropped. A whole-line hook must stand alone on its line;
 // its blanks and newline are dropped too (the hook writes its own lines).
 void drop_condition_lines(std::vector<Tok> &toks) {
   size_t start = 0;
@@ -327,6 +349,7 @@ void drop_condition_lines(std::vector<Tok> &toks) {
         case Tok::If:
         case Tok::Else:
         case Tok::End:
+        case Tok::Comment:
           any_condition = true;
           break;
         case Tok::HookLines:
@@ -459,7 +482,7 @@ std::vector<Node> parse_template(const std::string &text) {
   drop_condition_lines(toks);
   std::vector<Tok> kept;
   for (Tok &t : toks)
-    if (!t.dropped) kept.push_back(std::move(t));
+    if (!t.dropped && t.kind != Tok::Comment) kept.push_back(std::move(t));
   return TreeBuilder(std::move(kept), lexer.line_columns()).build();
 }
 

@@ -1,6 +1,7 @@
 // The parsed form of one template text: a tree of fixed text, newlines,
 // insertions, hooks and conditions, with every insertion's column resolved.
-#pragma once
+#ifndef VARNOK_SKELGEN_TEMPLATE_H
+#define VARNOK_SKELGEN_TEMPLATE_H
 
 #include <memory>
 #include <stdexcept>
@@ -46,3 +47,5 @@ struct Node {
 std::vector<Node> parse_template(const std::string &text);
 
 }  // namespace skelgen
+
+#endif
