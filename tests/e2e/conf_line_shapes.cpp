@@ -159,6 +159,10 @@ std::vector<e2e::Row> line_rows() {
       reads("l=5", "l=\"5\"\n"),
       fails("l", requires_argument("l")),
       reads("lines 6", "lines=\"6\"\n"),
+      // The beginning of a long name, as getopt_long takes it.
+      fails("re\nnone\n", requires_argument("re")),
+      reads("re v", "req=\"v\"\n"),
+      reads("no", "none\n"),
       // An optional number given without a value keeps a value that was set.
       reads("num", "num\nnum_arg 0\n"),
       reads("f", "num\nnum_arg 0\n"),
