@@ -28,6 +28,10 @@ std::string given_or_empty(unsigned given, const char *value) {
   return given && value ? value : "";
 }
 
+// The names of the package and version macros of the parser `parser`.
+std::string package_macro(const std::string &parser) { return to_upper(parser) + "_PACKAGE"; }
+std::string version_macro(const std::string &parser) { return to_upper(parser) + "_VERSION"; }
+
 // The version the banners name, when they name one.
 std::string generator_version_text(bool named) {
   return named ? std::string("version ") + VARNOK_VERSION : std::string();
@@ -127,8 +131,8 @@ void CmdlineParserCreator::set_header_fields(const char *header_ext) {
   header_gen_class::set_ifndefname(to_c_identifier(guard));
   std::free(guard);
   header_gen_class::set_parser_name(parser);
-  header_gen_class::set_package_var_name(to_upper(parser) + "_PACKAGE");
-  header_gen_class::set_version_var_name(to_upper(parser) + "_VERSION");
+  header_gen_class::set_package_var_name(package_macro(parser));
+  header_gen_class::set_version_var_name(version_macro(parser));
   header_gen_class::set_args_info(args_info_name);
   header_gen_class::set_package_var_val(varnok_package ? c_string_literal(varnok_package)
                                                        : std::string("PACKAGE"));
@@ -141,8 +145,8 @@ void CmdlineParserCreator::set_header_fields(const char *header_ext) {
 void CmdlineParserCreator::set_source_fields(const char *header_ext, bool gen_getopt) {
   const std::string parser(parser_function_name);
   c_source_gen_class::set_header_file_ext(header_ext);
-  c_source_gen_class::set_package_var_name(to_upper(parser) + "_PACKAGE");
-  c_source_gen_class::set_version_var_name(to_upper(parser) + "_VERSION");
+  c_source_gen_class::set_package_var_name(package_macro(parser));
+  c_source_gen_class::set_version_var_name(version_macro(parser));
   c_source_gen_class::set_args_info(args_info_name);
   c_source_gen_class::set_generate_string_parser(string_parser);
   c_source_gen_class::set_command_line(c_comment_text(comment));

@@ -32,6 +32,7 @@ const char *const main_c = R"(#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include "cmdline.h"
+#include "pattern.h"
 
 static int same (const char *a, const char *b)
 {
@@ -45,9 +46,9 @@ int main (int argc, char **argv)
   unsigned i;
   int result;
 
-  memset (&a, 0xA5, sizeof a);
-  memset (&b, 0xA5, sizeof b);
-  memset (&params, 0xA5, sizeof params);
+  FILL (a);
+  FILL (b);
+  FILL (params);
   cmdline_parser_params_init (&params);
   params.check_required = 0;
   params.print_errors = 0;
@@ -224,18 +225,20 @@ std::vector<e2e::Row> save_rows() {
   };
 }
 
-TEST(ConfLineShapes, EveryShapeAgainstEveryKind) {
+std::vector<e2e::Row> all_rows() {
   std::vector<e2e::Row> rows = line_rows();
   for (const e2e::Row &r : save_rows()) rows.push_back(r);
-  e2e::check_program({"conf_line_shapes", description, {"--conf-parser"}, main_c}, rows);
+  return rows;
+}
+
+TEST(ConfLineShapes, EveryShapeAgainstEveryKind) {
+  e2e::check_program({"conf_line_shapes", description, {"--conf-parser"}, main_c}, all_rows());
 }
 
 TEST(ConfLineShapes, WithTheEmbeddedGetopt) {
-  std::vector<e2e::Row> rows = line_rows();
-  for (const e2e::Row &r : save_rows()) rows.push_back(r);
   e2e::check_program(
       {"conf_line_shapes_embedded", description, {"--conf-parser", "--include-getopt"}, main_c},
-      rows);
+      all_rows());
 }
 
 // Every byte but '-' as an unknown letter, one parse each, beside an option
@@ -243,6 +246,7 @@ TEST(ConfLineShapes, WithTheEmbeddedGetopt) {
 const char *const question_main = R"(#include <stdio.h>
 #include <string.h>
 #include "cmdline.h"
+#include "pattern.h"
 
 int main (void)
 {
@@ -261,8 +265,8 @@ int main (void)
       argv[0] = (char *) "prog";
       argv[1] = word;
       argv[2] = 0;
-      memset (&a, 0xA5, sizeof a);
-      memset (&params, 0xA5, sizeof params);
+      FILL (a);
+      FILL (params);
       cmdline_parser_params_init (&params);
       params.print_errors = 0;
       if (cmdline_parser_ext (2, argv, &a, &params) == 0)
