@@ -1,10 +1,7 @@
-// Option checks, the numeric tests, the dependency and C-name checks, and the
-// printers of every diagnostic about the description.
+// Option checks, the dependency and C-name checks, and the printers of every
+// diagnostic about the description.
 #include "checks.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,21 +14,16 @@
 #include "globals.h"
 #include "parser.h"
 #include "queries.h"
+#include "value_tests.h"
 
 namespace {
 
-char *dup_or_null(const char *s) {
+char *dup_or_throw(const char *s) {
   if (!s) return nullptr;
   char *d = strdup(s);
   if (!d) throw std::bad_alloc();
   return d;
 }
-
-bool is_integer_type(int t) {
-  return t == ARG_INT || t == ARG_SHORT || t == ARG_LONG || t == ARG_LONGLONG;
-}
-
-bool is_float_type(int t) { return t == ARG_FLOAT || t == ARG_DOUBLE || t == ARG_LONGDOUBLE; }
 
 // A decimal bound that a 32-bit unsigned counter can hold.
 bool bound_fits(const char *s) {
@@ -55,54 +47,6 @@ bool is_identifier_stem(const std::string &s) {
   return true;
 }
 
-bool check_numeric_validity(const char *val, int opt_type) {
-  char *end = nullptr;
-  if (is_integer_type(opt_type))
-    std::strtol(val, &end, 0);
-  else if (is_float_type(opt_type))
-    std::strtod(val, &end);
-  else
-    return true;
-  return *end == '\0';
-}
-
-bool check_values(const AcceptedValues *acceptedvalues, int opt_type) {
-  for (const std::string &v : *acceptedvalues)
-    if (!check_numeric_validity(v.c_str(), opt_type)) return false;
-  return true;
-}
-
-bool check_numeric_default(const char *val, int opt_type) {
-  if (!check_numeric_validity(val, opt_type)) return false;
-  if (!is_integer_type(opt_type) && !is_float_type(opt_type)) return true;
-  if (*val == '\0') return false;
-  errno = 0;
-  if (is_integer_type(opt_type)) {
-    long long v = std::strtoll(val, nullptr, 0);
-    if (errno == ERANGE) return false;
-    switch (opt_type) {
-      case ARG_SHORT:
-        return v >= SHRT_MIN && v <= SHRT_MAX;
-      case ARG_INT:
-        return v >= INT_MIN && v <= INT_MAX;
-      case ARG_LONG:
-        return v >= LONG_MIN && v <= LONG_MAX;
-      default:
-        return true;
-    }
-  }
-  // Infinity and not-a-number have no literal; an overflow reads as
-  // infinity. Values too small to represent are accepted.
-  switch (opt_type) {
-    case ARG_FLOAT:
-      return std::isfinite(std::strtof(val, nullptr));
-    case ARG_DOUBLE:
-      return std::isfinite(std::strtod(val, nullptr));
-    default:
-      return std::isfinite(std::strtold(val, nullptr));
-  }
-}
-
 int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
   if (!n->long_opt || !*n->long_opt || !n->desc) return ERR_INTERNAL;
 
@@ -113,8 +57,8 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
   if (!version_allowed && std::strcmp(n->long_opt, automatic_option(version_role).long_name) == 0)
     return ERR_VERSION_REDEFINED;
 
-  n->section = dup_or_null(current_section);
-  n->section_desc = dup_or_null(current_section_desc);
+  n->section = dup_or_throw(current_section);
+  n->section_desc = dup_or_throw(current_section_desc);
   n->text_before = current_text;
   varnok_set_text(nullptr);
 
@@ -124,7 +68,7 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
     n->required_set = true;
     auto g = varnok_groups.find(n->group_value);
     if (g == varnok_groups.end()) return ERR_GROUP_UNDEFINED;
-    n->group_desc = dup_or_null(g->second.desc.c_str());
+    n->group_desc = dup_or_throw(g->second.desc.c_str());
   } else if (groupoption) {
     return ERR_GROUP_MISSING;
   }
@@ -133,7 +77,7 @@ int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
     if (!modeoption) return ERR_MODE_FOR_NON_MODE;
     auto m = varnok_modes.find(n->mode_value);
     if (m == varnok_modes.end()) return ERR_MODE_UNDEFINED;
-    n->mode_desc = dup_or_null(m->second.desc.c_str());
+    n->mode_desc = dup_or_throw(m->second.desc.c_str());
   } else if (modeoption) {
     return ERR_MODE_MISSING;
   }

@@ -4,20 +4,11 @@
 
 #include <string>
 
-class AcceptedValues;
 struct varnok_option;
 
 // Completes `n` from the pending parse state and tests it; 0 or a result
 // code. `groupoption` / `modeoption` tell which statement defined it.
 int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption);
-
-// `val` has the form of a value of type `opt_type`.
-bool check_numeric_validity(const char *val, int opt_type);
-// Every accepted value passes check_numeric_validity.
-bool check_values(const AcceptedValues *acceptedvalues, int opt_type);
-// A default value that the generated code can hold unchanged: the form test,
-// and for numeric types not empty, finite and in the range of the C type.
-bool check_numeric_default(const char *val, int opt_type);
 
 // Reports every option that depends on itself or on an undefined option.
 bool check_dependencies();

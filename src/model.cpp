@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "checks.h"
 #include "globals.h"
+#include "value_tests.h"
 
 // The mode map is created before the option list and the group map.
 modes_collection_t varnok_modes;
