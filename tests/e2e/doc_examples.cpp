@@ -10,13 +10,17 @@
 //                 next command their output. `cat F` lays down the file F with
 //                 the lines shown; `echo $?` shows the status of the command
 //                 before it (0 when not shown); `varnok ...` runs the tool
-//                 (its two streams together); any other command runs the
-//                 example's program, whose lines that begin with the command
-//                 and ":" are its standard error, the others its standard output.
+//                 (its two streams together); `cc ...` compiles the
+//                 example's program (no output), its -D options given to
+//                 every compiler build and its -o naming the program; any
+//                 other command runs the example's program, whose lines that
+//                 begin with the command and ":" are its standard error, the
+//                 others its standard output.
 //
 // The program is built from the description with the options of the
 // transcript's varnok command that writes the parser (none when there is
-// none) in every compiler mode of the harness, and runs each command.
+// none) and the -D options of its cc command in every compiler mode of the
+// harness, and runs each command.
 #include <map>
 #include <string>
 #include <vector>
@@ -206,6 +210,19 @@ class DocExamples : public testing::TestWithParam<Example> {};
 
 bool is_varnok(const Command &c) { return c.words[0] == "varnok"; }
 
+// The -D options of a `cc` command, quoted for the shell, and the program
+// its -o names (empty without one).
+std::string compile_defines(const Command &c, std::string &output_name) {
+  std::string defines;
+  for (size_t k = 1; k < c.words.size(); ++k) {
+    if (c.words[k].compare(0, 2, "-D") == 0)
+      defines += (defines.empty() ? "" : " ") + e2e::sh_quote(c.words[k]);
+    else if (c.words[k] == "-o" && k + 1 < c.words.size())
+      output_name = c.words[++k];
+  }
+  return defines;
+}
+
 TEST_P(DocExamples, RunAsTheTextShows) {
   const Example &ex = GetParam();
   ASSERT_NE(ex.line, -1) << ex.description;
@@ -218,10 +235,13 @@ TEST_P(DocExamples, RunAsTheTextShows) {
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<std::string> flags;
   std::vector<e2e::Row> rows;
-  std::string command;
+  std::string command, defines, compiled;
   for (const Command &c : ex.commands) {
     const std::string where = ex.doc + ":" + std::to_string(c.line);
-    if (c.words[0] == "cat" && c.words.size() == 2) {
+    if (c.words[0] == "cc") {
+      EXPECT_EQ(c.output, "") << where << ": a compile shows no output";
+      defines = compile_defines(c, compiled);
+    } else if (c.words[0] == "cat" && c.words.size() == 2) {
       files.emplace_back(c.words[1], c.output);
       e2e::write_file(dir + "/" + c.words[1], c.output);
     } else if (is_varnok(c)) {
@@ -256,6 +276,11 @@ TEST_P(DocExamples, RunAsTheTextShows) {
   const std::string work = "docs_" + id;
   e2e::Program program(work, ex.description, flags, ex.main_c, rows.empty());
   if (!command.empty()) program.command = command;
+  if (!compiled.empty()) {
+    EXPECT_EQ(compiled, command) << ex.doc << ", example " << ex.name << ": cc -o names "
+                                 << compiled << ", the transcript runs " << command;
+  }
+  program.cflags = defines;
   e2e::check_program(program, rows);
   if (ex.header_lines.empty()) return;
   std::vector<std::string> header;
