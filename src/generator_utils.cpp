@@ -2,9 +2,11 @@
 #include "generator_utils.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -166,6 +168,36 @@ std::string c_number_text(const std::string &text) {
   for (const auto &limit : limits)
     if (digits == limit[0]) return std::string("(-") + limit[1] + " - 1)";
   return text;
+}
+
+namespace {
+
+// The shortest "%.Ng" form of `value` that `read` gives back exactly; a
+// whole number of fewer digits than the type's precision is written out
+// (10.0, not 1e+01).
+template <typename Real>
+std::string shortest_decimal(Real value, const char *format, Real (*read)(const char *, char **)) {
+  const int most = std::numeric_limits<Real>::max_digits10;
+  char buf[64];
+  for (int digits = 1;; ++digits) {
+    std::snprintf(buf, sizeof buf, format, digits, value);
+    if (read(buf, nullptr) == value || digits >= most) break;
+  }
+  const char *exponent = std::strchr(buf, 'e');
+  const int power = exponent ? std::atoi(exponent + 1) : -1;
+  if (power >= 0 && power < most) std::snprintf(buf, sizeof buf, format, power + 1, value);
+  std::string res = buf;
+  if (res.find_first_of(".e") == std::string::npos) res += ".0";
+  return res;
+}
+
+}  // namespace
+
+std::string c_floating_text(const std::string &text, bool long_double) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (std::isfinite(value) || !long_double) return shortest_decimal(value, "%.*g", std::strtod);
+  const long double wide = std::strtold(text.c_str(), nullptr);
+  return shortest_decimal(wide, "%.*Lg", std::strtold) + "L";
 }
 
 bool is_c_identifier(const std::string &s) {

@@ -63,6 +63,14 @@ std::string c_comment_text(const std::string &text);
 // unsigned or too large constant.
 std::string c_number_text(const std::string &text);
 
+// A floating default as a C floating constant holding the value that strtod
+// gives `text`, which is what the generated parser makes of the same text on
+// the command line: the shortest decimal form that reads back to that value,
+// with ".0" after a plain digit string (so "010" is 10.0, "0x1p3" 8.0, and
+// "1e-400" 0.0). With `long_double`, a value beyond the range of double is
+// written as strtold reads it, with the suffix L.
+std::string c_floating_text(const std::string &text, bool long_double);
+
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);
 

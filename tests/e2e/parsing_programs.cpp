@@ -262,6 +262,65 @@ TEST(ParsingPrograms, RepeatedOptions) {
   e2e::check_program(program, rows);
 }
 
+// A floating default starts as the value the same text gets on the command
+// line; the help shows it as typed.
+const char *const floats_vnk = R"(package "floats"
+version "1"
+option "oct" a "leading zero" double default="010" optional
+option "eight" b "leading zero, digit 8" double default="08" optional
+option "huge" c "more digits than any integer" double default="99999999999999999999" optional
+option "hex" x "hexadecimal" double default="0x1p3" optional
+option "tiny" u "below the smallest double" double default="1e-400" optional
+option "tenth" t "a tenth" double default="0.1" optional
+option "ftenth" f "a float tenth" float default="0.1" optional
+option "ltenth" l "a long double tenth" longdouble default="0.1" optional
+option "lhuge" L "beyond double" longdouble default="1e400" optional
+option "pick" p "accepted values" double values="010","0.5" default="010" argoptional optional
+option "many" m "repeatable" double default="010" argoptional multiple optional
+option "fmany" n "repeatable float" float default=" 0x1p-2" multiple optional
+option "lmany" k "repeatable long double" longdouble default="08" multiple optional
+)";
+
+const char *const floats_print =
+    "  printf(\"oct=%.17g eight=%.17g huge=%.17g hex=%.17g tiny=%.17g\\n\", a.oct_arg,\n"
+    "         a.eight_arg, a.huge_arg, a.hex_arg, a.tiny_arg);\n"
+    "  printf(\"tenth=%.17g ftenth=%.9g ltenth=%.21Lg lhuge=%Lg pick=%.17g\\n\", a.tenth_arg,\n"
+    "         (double) a.ftenth_arg, a.ltenth_arg, a.lhuge_arg, a.pick_arg);\n"
+    "  printf(\"many=%u:\", a.many_given);\n"
+    "  for (i = 0; i < (a.many_given ? a.many_given : 1); ++i) printf(\" %.17g\", a.many_arg[i]);\n"
+    "  printf(\"\\nfmany=%u:\", a.fmany_given);\n"
+    "  for (i = 0; i < (a.fmany_given ? a.fmany_given : 1); ++i)\n"
+    "    printf(\" %.9g\", (double) a.fmany_arg[i]);\n"
+    "  printf(\"\\nlmany=%u:\", a.lmany_given);\n"
+    "  for (i = 0; i < (a.lmany_given ? a.lmany_given : 1); ++i) printf(\" %.21Lg\", "
+    "a.lmany_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, FloatingDefaultsAsTheCommandLineReadsThem) {
+  const std::string help = e2e::preview("floats", floats_vnk, {}, "--show-help");
+  for (const char *typed : {"(default=`010')", "(default=`08')", "(default=`0x1p3')",
+                            "(default=`1e-400')", "(default=` 0x1p-2')", "(default=`1e400')"})
+    EXPECT_NE(help.find(typed), std::string::npos) << typed;
+  const e2e::Program program = {"floats", floats_vnk, {}, printing_main(floats_print)};
+  const std::string values =
+      "result=0\noct=10 eight=8 huge=1e+20 hex=8 tiny=0\n"
+      "tenth=0.10000000000000001 ftenth=0.100000001 ltenth=0.100000000000000005551 lhuge=1e+400 "
+      "pick=10\n";
+  const std::vector<e2e::Row> rows = {
+      {"the defaults", {}, 0, values + "many=0: 10\nfmany=0: 0.25\nlmany=0: 8\n", ""},
+      {"the same texts given",
+       {"-a", "010",     "-b", "08",     "-c", "99999999999999999999",
+        "-x", "0x1p3",   "-u", "1e-400", "-t", "0.1",
+        "-f", "0.1",     "-l", "0.1",    "-p", "-m010",
+        "-n", " 0x1p-2", "-k", "08"},
+       0,
+       values + "many=1: 10\nfmany=1: 0.25\nlmany=1: 8\n",
+       ""},
+      {"help as typed", {"--help"}, 0, help, ""},
+  };
+  e2e::check_program(program, rows);
+}
+
 const char *const checks_vnk = R"(package "checks"
 version "1.0"
 option "need" r "must give" string
