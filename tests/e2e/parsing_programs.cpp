@@ -321,6 +321,76 @@ TEST(ParsingPrograms, FloatingDefaultsAsTheCommandLineReadsThem) {
   e2e::check_program(program, rows);
 }
 
+// An occurrence of a repeatable option without its optional argument adds
+// the default, as the same option without `multiple` keeps it; its text as
+// typed stays null.
+const char *const bare_vnk = R"(package "bare"
+version "1"
+option "level" l "levels" int argoptional default="3" multiple optional
+option "name" n "names" string argoptional default="anon" multiple optional
+option "ratio" r "ratios" double argoptional default="010" multiple optional
+option "colour" c "colours" enum values="red","green" default="green" argoptional multiple optional
+option "single" s "not repeatable" int argoptional default="3" optional
+option "plain" p "no default" int argoptional multiple optional
+)";
+
+const char *const bare_print =
+    "  printf(\"level=%u:\", a.level_given);\n"
+    "  for (i = 0; i < a.level_given; ++i)\n"
+    "    printf(\" %d(%s)\", a.level_arg[i], a.level_orig[i] ? a.level_orig[i] : \"null\");\n"
+    "  printf(\"\\nname=%u:\", a.name_given);\n"
+    "  for (i = 0; i < a.name_given; ++i)\n"
+    "    printf(\" %s(%s)\", a.name_arg[i], a.name_orig[i] ? a.name_orig[i] : \"null\");\n"
+    "  printf(\"\\nratio=%u:\", a.ratio_given);\n"
+    "  for (i = 0; i < a.ratio_given; ++i)\n"
+    "    printf(\" %g(%s)\", a.ratio_arg[i], a.ratio_orig[i] ? a.ratio_orig[i] : \"null\");\n"
+    "  printf(\"\\ncolour=%u:\", a.colour_given);\n"
+    "  for (i = 0; i < a.colour_given; ++i)\n"
+    "    printf(\" %d(%s)\", (int) a.colour_arg[i], a.colour_orig[i] ? a.colour_orig[i] : "
+    "\"null\");\n"
+    "  printf(\"\\nsingle=%d plain=%u:\", a.single_arg, a.plain_given);\n"
+    "  for (i = 0; i < a.plain_given; ++i) printf(\" %d\", a.plain_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, BareRepeatedOccurrencesTakeTheDefault) {
+  const e2e::Program program = {"bare", bare_vnk, {}, printing_main(bare_print)};
+  const std::string none = "level=0:\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n";
+  const std::vector<e2e::Row> rows = {
+      {"nothing given", {}, 0, "result=0\n" + none, ""},
+      {"int: bare, then with a value",
+       {"-l", "-l5"},
+       0,
+       "result=0\nlevel=2: 3(null) 5(5)\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"string: bare",
+       {"-n"},
+       0,
+       "result=0\nlevel=0:\nname=1: anon(null)\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"string: with a value, then bare by its long name",
+       {"-nbob", "--name"},
+       0,
+       "result=0\nlevel=0:\nname=2: bob(bob) anon(null)\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"double: the default as the command line reads it",
+       {"-r", "-r010"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=2: 10(null) 10(010)\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"accepted values, as before",
+       {"-c", "-cred"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=0:\ncolour=2: 1(null) 0(red)\nsingle=3 plain=0:\n",
+       ""},
+      {"not repeatable, and no default: as before",
+       {"-s", "-p"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=1: 0\n",
+       ""},
+  };
+  e2e::check_program(program, rows);
+}
+
 const char *const checks_vnk = R"(package "checks"
 version "1.0"
 option "need" r "must give" string
