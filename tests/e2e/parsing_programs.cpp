@@ -391,6 +391,33 @@ TEST(ParsingPrograms, BareRepeatedOccurrencesTakeTheDefault) {
   e2e::check_program(program, rows);
 }
 
+// Enum constants next to names they nearly share are accepted, and the
+// parser compiles with all of them (with every optional section in).
+TEST(ParsingPrograms, EnumConstantsBesideNearNames) {
+  const e2e::Program program = {
+      "near_names",
+      "package \"near\"\nversion \"1\"\ndefgroup \"g\"\n"
+      "option \"x\" x \"d\" values=\"arg_y\",\"y\" enum optional\n"
+      "option \"x-arg\" - \"d\" values=\"z\" enum optional\n"
+      "option \"get-multiple\" t \"d\" values=\"tokens\",\"tok\" default=\"tokens\" enum "
+      "argoptional multiple optional\n"
+      "option \"reset-group\" r \"d\" values=\"g\" enum optional\n"
+      "groupoption \"member\" m \"d\" group=\"g\" int\n",
+      {"--include-getopt", "--conf-parser", "--string-parser"},
+      printing_main(
+          "  printf(\"%d %d %d %d\\n\", a.x_arg == x_arg_arg_y, a.x_arg_arg == x_arg_arg_z,\n"
+          "         a.get_multiple_arg[0] == get_multiple_arg_tokens,\n"
+          "         a.reset_group_arg == reset_group_arg_g);\n")};
+  e2e::check_program(
+      program,
+      {{"the constants",
+        {"-x", "arg_y", "--x-arg=z", "-t", "-r", "g"},
+        0,
+        "result=0\n1 1 1 1\n",
+        ""},
+       {"others", {"-x", "y", "--x-arg=z", "-ttok", "-r", "g"}, 0, "result=0\n0 1 0 1\n", ""}});
+}
+
 const char *const checks_vnk = R"(package "checks"
 version "1.0"
 option "need" r "must give" string
