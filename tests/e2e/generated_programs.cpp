@@ -23,6 +23,35 @@ TEST(GeneratedPrograms, PlainSourceIsATranslationUnit) {
   e2e::check_program(program, {});
 }
 
+// Every generation flag and every kind of statement, built as each compiler
+// mode builds it: C99 holds to its standard (-pedantic) with modes, C89
+// without them.
+TEST(GeneratedPrograms, EveryFlagHoldsToTheStandard) {
+  const std::string kinds = R"(package "all"
+version "1"
+defgroup "g" groupdesc="a group" required
+groupoption "ga" - "d" group="g" int
+groupoption "gb" - "d" group="g" string multiple
+option "base" b "d" double default="0x1p-3" optional
+option "dep" d "d" optional dependon="base"
+option "e" e "d" enum values="x","y" default="y" argoptional multiple optional
+option "n" - "d" longlong optional
+section "more" sectiondesc="of the rest"
+option "h2" - "d" hidden optional details="hidden, with details"
+text "free text"
+option "f" f "d" flag on
+)";
+  const std::vector<std::string> flags = {"--include-getopt", "--conf-parser", "--string-parser",
+                                          "--unamed-opts",    "--long-help",   "--no-handle-error",
+                                          "--show-required"};
+  e2e::check_program({"every_flag", kinds, flags, "", true}, {});
+  const std::string modes = kinds +
+                            "defmode \"m1\"\ndefmode \"m2\"\n"
+                            "modeoption \"m1a\" - \"d\" mode=\"m1\" int required\n"
+                            "modeoption \"m2a\" - \"d\" mode=\"m2\" optional\n";
+  e2e::check_program({"every_flag_modes", modes, flags, "", true}, {});
+}
+
 // A main that prints the texts the opening defines, one per line.
 const std::string print_texts =
     "#include <stdio.h>\n"
