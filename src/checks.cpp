@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "automatic_options.h"
 #include "generator_utils.h"
@@ -161,6 +163,71 @@ bool check_c_names() {
         yyerror(opt, ("enum value given twice '" + value + "'").c_str());
         result = false;
       }
+    }
+  }
+  return result;
+}
+
+namespace {
+
+// The enum constants of `opt`, each with what it stands for.
+std::vector<std::pair<std::string, std::string>> enum_constants(const varnok_option *opt) {
+  std::vector<std::pair<std::string, std::string>> res;
+  res.emplace_back(std::string(opt->var_arg) + "__NULL", "no value");
+  for (const std::string &value : *opt->acceptedvalues)
+    res.emplace_back(from_value_to_enum(opt->var_arg, value), "value '" + value + "'");
+  return res;
+}
+
+}  // namespace
+
+bool check_enum_constants(const std::string &parser, const std::string &record) {
+  // Identifier -> what has it, for the identifiers other than enum constants.
+  std::map<std::string, std::string> taken;
+  std::map<std::string, std::string> lists;  // the parsing function's temporary lists
+  for (const std::string &name : generated_names(parser, record))
+    taken.emplace(name, "a name of the generated code");
+  for (const varnok_option *opt : varnok_options) {
+    const std::string long_name = opt->long_opt;
+    if (opt->acceptedvalues)
+      taken.emplace(parser + "_" + opt->var_arg + "_values",
+                    "the values array of option '" + long_name + "'");
+    if (opt->multiple && has_value_member(opt))
+      lists.emplace(std::string(opt->var_arg) + "_list",
+                    "the temporary list of option '" + long_name + "'");
+    // Only a group with a member that is not repeatable gets a reset function.
+    if (opt->group_value && !opt->multiple)
+      taken.emplace("reset_group_" + canonize_name(opt->group_value),
+                    "the reset function of group '" + std::string(opt->group_value) + "'");
+  }
+
+  bool result = true;
+  // Enum constant -> its option and what it stands for, for those seen so far.
+  std::map<std::string, std::pair<const varnok_option *, std::string>> constants;
+  for (varnok_option *opt : varnok_options) {
+    if (opt->type != ARG_ENUM || !opt->acceptedvalues) continue;
+    const std::string used_in_parsing = opt->multiple && opt->default_string
+                                            ? from_value_to_enum(opt->var_arg, opt->default_string)
+                                            : std::string();
+    for (const auto &constant : enum_constants(opt)) {
+      std::string clash;
+      const auto name = taken.find(constant.first);
+      const auto list = lists.find(constant.first);
+      const auto other = constants.find(constant.first);
+      if (name != taken.end())
+        clash = name->second;
+      else if (constant.first == used_in_parsing && list != lists.end())
+        clash = list->second;
+      else if (other != constants.end() && other->second.first != opt)
+        clash = "the constant for " + other->second.second + " of option '" +
+                other->second.first->long_opt + "'";
+      if (!clash.empty()) {
+        yyerror(opt, ("enum constant '" + constant.first + "' for " + constant.second +
+                      " clashes with " + clash)
+                         .c_str());
+        result = false;
+      }
+      constants.emplace(constant.first, std::make_pair(opt, constant.second));
     }
   }
   return result;

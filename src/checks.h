@@ -19,6 +19,14 @@ bool check_dependencies();
 // variable names are formed.
 bool check_c_names();
 
+// Reports every enum constant of an accepted value that another identifier
+// of the generated files has too: an enum constant of another option, a
+// name of the generated code for the parser name `parser` and the record
+// name `record` (generated_names), a values array, a group's reset function,
+// or, for the default of a repeatable option, which the parsing function
+// names, one of that function's temporary lists. Runs after check_c_names.
+bool check_enum_constants(const std::string &parser, const std::string &record);
+
 // [A-Za-z_][A-Za-z0-9_]*: fit to begin a generated name (keywords are fine,
 // a suffix always follows).
 bool is_identifier_stem(const std::string &s);

@@ -12,6 +12,7 @@
 #include "checks.h"
 #include "cmdline.h"
 #include "generator.h"
+#include "generator_utils.h"
 #include "globals.h"
 #include "parser.h"
 #include "queries.h"
@@ -78,7 +79,11 @@ bool settle_model(bool default_optional, bool no_help, bool no_version, bool str
 }
 
 bool settle_model(const GeneratorSettings &s) {
-  return settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden);
+  if (!settle_model(s.default_optional, s.no_help, s.no_version, s.strict_hidden)) return false;
+  char *parser = canonize_names(s.func_name);
+  const std::string parser_name = parser;
+  free(parser);
+  return check_enum_constants(parser_name, s.arg_struct_name);
 }
 
 void allow_own_automatic_options(bool no_help, bool no_version) {

@@ -33,7 +33,9 @@ int close_standard_output();
 // variable names and the check of the generated names. False when a check
 // fails (its message went to standard error).
 bool settle_model(bool default_optional, bool no_help, bool no_version, bool strict_hidden);
-// The same, with the four switches taken from `s`.
+// The same, with the four switches taken from `s`, and then the check of the
+// enum constants against the other names of the files for `s`'s parser and
+// record names.
 bool settle_model(const GeneratorSettings &s);
 
 // Releases the model read and the reader's state, and puts the switches of

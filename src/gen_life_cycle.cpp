@@ -36,10 +36,13 @@ void generate_counter_init(const Collection &collection, const std::string &name
            << "_counter = 0 ;\n";
 }
 
-// The C expression of a non-string default: an enum constant, or the number
+// The C expression of a non-string default: an enum constant, a floating
+// number with the value the parser's conversion gives the text, or an integer
 // as written (in a form the compiler takes as signed).
 std::string default_expression(const varnok_option *opt) {
   if (opt->type == ARG_ENUM) return from_value_to_enum(opt->var_arg, opt->default_string);
+  if (opt->type == ARG_FLOAT || opt->type == ARG_DOUBLE || opt->type == ARG_LONGDOUBLE)
+    return c_floating_text(opt->default_string, opt->type == ARG_LONGDOUBLE);
   return c_number_text(opt->default_string);
 }
 

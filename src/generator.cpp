@@ -294,11 +294,25 @@ int CmdlineParserCreator::generate() {
       return 1;
     }
   }
+  const std::string header_path =
+      output_path(header_output_dir.empty() ? output_dir : header_output_dir, header_filename);
+  const std::string source_path =
+      output_path(src_output_dir.empty() ? output_dir : src_output_dir, c_filename);
+  // The source file would replace the header.
+  if (header_path == source_path) {
+    std::fprintf(stderr, "varnok: the header and the source file have one path: %s\n",
+                 header_path.c_str());
+    return 1;
+  }
+  if (same_file(header_path, source_path)) {
+    std::fprintf(stderr, "varnok: the header %s and the source file %s are one file\n",
+                 header_path.c_str(), source_path.c_str());
+    return 1;
+  }
   // Both files are written completely before either replaces an older one,
   // so a failure leaves the previous pair as it was.
-  staged_file header(
-      output_path(header_output_dir.empty() ? output_dir : header_output_dir, header_filename));
-  staged_file source(output_path(src_output_dir.empty() ? output_dir : src_output_dir, c_filename));
+  staged_file header(header_path);
+  staged_file source(source_path);
   int head = generate_header_file(header);
   if (head) return head;
   int src = generate_source(source);

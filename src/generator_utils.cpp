@@ -2,11 +2,14 @@
 #include "generator_utils.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <set>
+#include <sstream>
 
 char *canonize_names(const char *name) {
   size_t len = std::strlen(name);
@@ -166,6 +169,70 @@ std::string c_number_text(const std::string &text) {
   for (const auto &limit : limits)
     if (digits == limit[0]) return std::string("(-") + limit[1] + " - 1)";
   return text;
+}
+
+namespace {
+
+// The shortest "%.Ng" form of `value` that `read` gives back exactly; a
+// whole number of fewer digits than the type's precision is written out
+// (10.0, not 1e+01).
+template <typename Real>
+std::string shortest_decimal(Real value, const char *format, Real (*read)(const char *, char **)) {
+  const int most = std::numeric_limits<Real>::max_digits10;
+  char buf[64];
+  for (int digits = 1;; ++digits) {
+    std::snprintf(buf, sizeof buf, format, digits, value);
+    if (read(buf, nullptr) == value || digits >= most) break;
+  }
+  const char *exponent = std::strchr(buf, 'e');
+  const int power = exponent ? std::atoi(exponent + 1) : -1;
+  if (power >= 0 && power < most) std::snprintf(buf, sizeof buf, format, power + 1, value);
+  std::string res = buf;
+  if (res.find_first_of(".e") == std::string::npos) res += ".0";
+  return res;
+}
+
+}  // namespace
+
+std::string c_floating_text(const std::string &text, bool long_double) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (std::isfinite(value) || !long_double) return shortest_decimal(value, "%.*g", std::strtod);
+  const long double wide = std::strtold(text.c_str(), nullptr);
+  return shortest_decimal(wide, "%.*Lg", std::strtold) + "L";
+}
+
+std::vector<std::string> generated_names(const std::string &parser, const std::string &record) {
+  // Blank-separated; those of the parser and the record are suffixes ("-"
+  // for none), and one name has a prefix before the parser name.
+  static const char fixed[] =
+      "add_node check_long_opt check_modes check_multiple_option_occurrences "
+      "check_possible_values check_short_opt clear_args clear_given cmd_line_list "
+      "cmd_line_list_tmp config_file_option custom_getopt_initialize custom_getopt_internal "
+      "custom_getopt_long custom_optarg custom_opterr custom_optind custom_optopt exchange "
+      "free_cmd_list free_list free_multiple_field free_multiple_string_field free_string_field "
+      "get_multiple_arg_token get_multiple_arg_token_next getopt_internal_r init_args_info "
+      "init_full_help_array init_help_array long_options package_name print_help_common "
+      "push_config_word read_config_line shuffle_argv update_arg update_multiple_arg "
+      "update_multiple_arg_temp varnok_strdup write_into_file write_multiple_into_file "
+      "write_option_line ARG_NO ARG_FLAG ARG_STRING ARG_INT ARG_SHORT ARG_LONG ARG_FLOAT "
+      "ARG_DOUBLE ARG_LONGDOUBLE ARG_LONGLONG ARG_ENUM";
+  static const char of_parser[] =
+      "- 2 _arg_type _config_file _configfile _create_argv _dump _ext _file_save _free _init "
+      "_internal _params_create _params_init _print_detailed_help _print_full_help _print_help "
+      "_print_version _release _required _required2 _string _string2 _string_ext";
+  static const char of_record[] =
+      "_description _detailed_help _full_help _help _purpose _usage _versiontext";
+  std::vector<std::string> names;
+  std::string word;
+  const auto add_words = [&](const char *words, const std::string &stem) {
+    std::istringstream in(words);
+    while (in >> word) names.push_back(stem + (word == "-" ? "" : word));
+  };
+  add_words(fixed, "");
+  add_words(of_parser, parser);
+  add_words(of_record, record);
+  names.push_back("_" + parser + "_configfile");
+  return names;
 }
 
 bool is_c_identifier(const std::string &s) {

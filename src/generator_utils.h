@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 // A string stream for assembling generated text. A plain string stream that
 // cannot grow (memory runs out) only sets its bad bit and drops the text;
@@ -62,6 +63,23 @@ std::string c_comment_text(const std::string &text);
 // long or long long) is written "(-N - 1)", since N + 1 alone would be an
 // unsigned or too large constant.
 std::string c_number_text(const std::string &text);
+
+// A floating default as a C floating constant holding the value that strtod
+// gives `text`, which is what the generated parser makes of the same text on
+// the command line: the shortest decimal form that reads back to that value,
+// with ".0" after a plain digit string (so "010" is 10.0, "0x1p3" 8.0, and
+// "1e-400" 0.0). With `long_double`, a value beyond the range of double is
+// written as strtold reads it, with the suffix L.
+std::string c_floating_text(const std::string &text, bool long_double);
+
+// The ordinary identifiers that the generated files declare at file scope
+// for the parser name `parser` and the record name `record`: functions,
+// variables, the argument-kind type and its constants, with every optional
+// section in. Those formed from options and groups (values arrays, group
+// reset functions, enum constants) are not in it, nor are the macros, which
+// are upper case or end in "_argument" and so never equal an enum constant
+// of an accepted value (it holds "_arg_" or ends in "__NULL").
+std::vector<std::string> generated_names(const std::string &parser, const std::string &record);
 
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);

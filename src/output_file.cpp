@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 staged_file::staged_file(const std::string &path_) : path(path_), target(path_) {}
 
@@ -75,4 +76,35 @@ bool staged_file::commit() {
   }
   temp.clear();
   return true;
+}
+
+namespace {
+
+// `path` with its directories resolved: the file itself when it exists,
+// else its directory when that exists; else the text unchanged.
+std::string resolved(const std::string &path) {
+  if (char *real = ::realpath(path.c_str(), nullptr)) {
+    std::string res = real;
+    std::free(real);
+    return res;
+  }
+  const std::string::size_type slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (char *real = ::realpath(dir.c_str(), nullptr)) {
+    std::string res = std::string(real) + "/" + name;
+    std::free(real);
+    return res;
+  }
+  return path;
+}
+
+}  // namespace
+
+bool same_file(const std::string &a, const std::string &b) {
+  if (a == b) return true;
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return resolved(a) == resolved(b);
 }

@@ -41,4 +41,9 @@ class staged_file {
   std::ofstream out;
 };
 
+// Whether the paths `a` and `b` name one file: the same text, one existing
+// file (through links, "." or "..", or as two links to it), or one name in
+// one existing directory.
+bool same_file(const std::string &a, const std::string &b);
+
 #endif

@@ -1,9 +1,11 @@
 // Generated parsers built in every compiler mode and run on tables of
 // command lines (see program_harness.h).
+#include <set>
 #include <string>
 #include <vector>
 
 #include "e2e/program_harness.h"
+#include "generator_utils.h"
 
 namespace {
 
@@ -21,6 +23,49 @@ TEST(GeneratedPrograms, PlainSourceIsATranslationUnit) {
   program.name = "plain_opening_variants";
   program.flags = {"--include-getopt", "--conf-parser", "--string-parser", "--unamed-opts"};
   e2e::check_program(program, {});
+}
+
+// Every generation flag and every kind of statement, built as each compiler
+// mode builds it: C99 holds to its standard (-pedantic) with modes, C89
+// without them.
+TEST(GeneratedPrograms, EveryFlagHoldsToTheStandard) {
+  const std::string kinds = R"(package "all"
+version "1"
+defgroup "g" groupdesc="a group" required
+groupoption "ga" - "d" group="g" int
+groupoption "gb" - "d" group="g" string multiple
+option "base" b "d" double default="0x1p-3" optional
+option "dep" d "d" optional dependon="base"
+option "e" e "d" enum values="x","y" default="y" argoptional multiple optional
+option "n" - "d" longlong optional
+section "more" sectiondesc="of the rest"
+option "h2" - "d" hidden optional details="hidden, with details"
+text "free text"
+option "f" f "d" flag on
+)";
+  const std::vector<std::string> flags = {"--include-getopt", "--conf-parser", "--string-parser",
+                                          "--unamed-opts",    "--long-help",   "--no-handle-error",
+                                          "--show-required"};
+  e2e::check_program({"every_flag", kinds, flags, "", true}, {});
+  const std::string modes = kinds +
+                            "defmode \"m1\"\ndefmode \"m2\"\n"
+                            "modeoption \"m1a\" - \"d\" mode=\"m1\" int required\n"
+                            "modeoption \"m2a\" - \"d\" mode=\"m2\" optional\n";
+  e2e::check_program({"every_flag_modes", modes, flags, "", true}, {});
+
+  // Every name the object defines is one the check of enum constants knows
+  // (static locals, named with a dot, are no file-scope names).
+  std::set<std::string> known = {"cmdline_parser_e_values", "reset_group_g"};
+  for (const std::string &name : generated_names("cmdline_parser", "varnok_args_info"))
+    known.insert(name);
+  const e2e::Result nm =
+      e2e::run_shell("nm --defined-only gcc-c99/cmdline.o | awk '{print $3}'", "",
+                     std::string(VARNOK_WORK_DIR) + "/programs/every_flag_modes");
+  ASSERT_EQ(nm.status, 0) << nm.err;
+  const std::vector<std::string> defined = e2e::split_lines(nm.out);
+  EXPECT_GT(defined.size(), 60u);
+  for (const std::string &name : defined)
+    EXPECT_TRUE(name.find('.') != std::string::npos || known.count(name) == 1) << name;
 }
 
 // A main that prints the texts the opening defines, one per line.

@@ -84,6 +84,57 @@ TEST(OutputFaults, ReplacingKeepsModesAndLinks) {
             ".:\ncmdline.c\ncmdline.h\nreal\n\nreal:\ncmdline.h\n");
 }
 
+// A header and a source file that would land on one file are refused before
+// either is written: nothing in the directory changes.
+TEST(OutputFaults, TwoOutputsOnOnePathAreRefused) {
+  const std::string one = "varnok: the header and the source file have one path: ";
+  const std::string both = "varnok: the header ";
+  const struct {
+    const char *what;
+    const char *setup;  // shell commands run in the fresh directory first
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"source extension h", "", {"-c", "h"}, one + "cmdline.h\n"},
+      {"header extension c", "", {"-H", "c"}, one + "cmdline.c\n"},
+      {"one extension for both", "", {"-c", "x", "-H", "x"}, one + "cmdline.x\n"},
+      {"one directory for both",
+       "mkdir out",
+       {"--header-output-dir", "out", "--src-output-dir", "out", "-c", "h"},
+       one + "out/cmdline.h\n"},
+      {"the directory spelt with ./",
+       "mkdir out",
+       {"--header-output-dir", "out", "--src-output-dir", "./out", "-c", "h"},
+       both + "out/cmdline.h and the source file ./out/cmdline.h are one file\n"},
+      {"the directory through ..",
+       "mkdir out",
+       {"--header-output-dir", "out/..", "-c", "h"},
+       both + "out/../cmdline.h and the source file cmdline.h are one file\n"},
+      {"the directory through a link",
+       "mkdir out && ln -s out link",
+       {"--header-output-dir", "link", "--src-output-dir", "out", "-c", "h"},
+       both + "link/cmdline.h and the source file out/cmdline.h are one file\n"},
+      {"the source file a link to the header",
+       "echo old >cmdline.h && ln -s cmdline.h cmdline.c",
+       {},
+       both + "cmdline.h and the source file cmdline.c are one file\n"},
+  };
+  for (const auto &c : cases) {
+    const std::string dir = e2e::fresh_dir("output_faults_one_path");
+    e2e::write_file(dir + "/in.vnk",
+                    "package \"p\"\nversion \"1\"\noption \"a\" a \"d\" optional\n");
+    if (*c.setup) e2e::run_shell(c.setup, "", dir);
+    const std::string listing = "find . | sort && cat cmdline.h 2>/dev/null";
+    const std::string before = e2e::run_shell(listing, "", dir).out;
+    std::vector<std::string> args = {"-i", "in.vnk"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const e2e::Result r = e2e::varnok(args, "", dir);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.err, c.err) << c.what;
+    EXPECT_EQ(e2e::run_shell(listing, "", dir).out, before) << c.what;
+  }
+}
+
 // Every answer printed on standard output is checked once it is flushed.
 TEST(OutputFaults, FailedStandardOutputEndsWithStatusOne) {
   const std::string basic = e2e::fixture("generator/basic.vnk");

@@ -262,6 +262,162 @@ TEST(ParsingPrograms, RepeatedOptions) {
   e2e::check_program(program, rows);
 }
 
+// A floating default starts as the value the same text gets on the command
+// line; the help shows it as typed.
+const char *const floats_vnk = R"(package "floats"
+version "1"
+option "oct" a "leading zero" double default="010" optional
+option "eight" b "leading zero, digit 8" double default="08" optional
+option "huge" c "more digits than any integer" double default="99999999999999999999" optional
+option "hex" x "hexadecimal" double default="0x1p3" optional
+option "tiny" u "below the smallest double" double default="1e-400" optional
+option "tenth" t "a tenth" double default="0.1" optional
+option "ftenth" f "a float tenth" float default="0.1" optional
+option "ltenth" l "a long double tenth" longdouble default="0.1" optional
+option "lhuge" L "beyond double" longdouble default="1e400" optional
+option "pick" p "accepted values" double values="010","0.5" default="010" argoptional optional
+option "many" m "repeatable" double default="010" argoptional multiple optional
+option "fmany" n "repeatable float" float default=" 0x1p-2" multiple optional
+option "lmany" k "repeatable long double" longdouble default="08" multiple optional
+)";
+
+const char *const floats_print =
+    "  printf(\"oct=%.17g eight=%.17g huge=%.17g hex=%.17g tiny=%.17g\\n\", a.oct_arg,\n"
+    "         a.eight_arg, a.huge_arg, a.hex_arg, a.tiny_arg);\n"
+    "  printf(\"tenth=%.17g ftenth=%.9g ltenth=%.21Lg lhuge=%Lg pick=%.17g\\n\", a.tenth_arg,\n"
+    "         (double) a.ftenth_arg, a.ltenth_arg, a.lhuge_arg, a.pick_arg);\n"
+    "  printf(\"many=%u:\", a.many_given);\n"
+    "  for (i = 0; i < (a.many_given ? a.many_given : 1); ++i) printf(\" %.17g\", a.many_arg[i]);\n"
+    "  printf(\"\\nfmany=%u:\", a.fmany_given);\n"
+    "  for (i = 0; i < (a.fmany_given ? a.fmany_given : 1); ++i)\n"
+    "    printf(\" %.9g\", (double) a.fmany_arg[i]);\n"
+    "  printf(\"\\nlmany=%u:\", a.lmany_given);\n"
+    "  for (i = 0; i < (a.lmany_given ? a.lmany_given : 1); ++i) printf(\" %.21Lg\", "
+    "a.lmany_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, FloatingDefaultsAsTheCommandLineReadsThem) {
+  const std::string help = e2e::preview("floats", floats_vnk, {}, "--show-help");
+  for (const char *typed : {"(default=`010')", "(default=`08')", "(default=`0x1p3')",
+                            "(default=`1e-400')", "(default=` 0x1p-2')", "(default=`1e400')"})
+    EXPECT_NE(help.find(typed), std::string::npos) << typed;
+  const e2e::Program program = {"floats", floats_vnk, {}, printing_main(floats_print)};
+  const std::string values =
+      "result=0\noct=10 eight=8 huge=1e+20 hex=8 tiny=0\n"
+      "tenth=0.10000000000000001 ftenth=0.100000001 ltenth=0.100000000000000005551 lhuge=1e+400 "
+      "pick=10\n";
+  const std::vector<e2e::Row> rows = {
+      {"the defaults", {}, 0, values + "many=0: 10\nfmany=0: 0.25\nlmany=0: 8\n", ""},
+      {"the same texts given",
+       {"-a", "010",     "-b", "08",     "-c", "99999999999999999999",
+        "-x", "0x1p3",   "-u", "1e-400", "-t", "0.1",
+        "-f", "0.1",     "-l", "0.1",    "-p", "-m010",
+        "-n", " 0x1p-2", "-k", "08"},
+       0,
+       values + "many=1: 10\nfmany=1: 0.25\nlmany=1: 8\n",
+       ""},
+      {"help as typed", {"--help"}, 0, help, ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+// An occurrence of a repeatable option without its optional argument adds
+// the default, as the same option without `multiple` keeps it; its text as
+// typed stays null.
+const char *const bare_vnk = R"(package "bare"
+version "1"
+option "level" l "levels" int argoptional default="3" multiple optional
+option "name" n "names" string argoptional default="anon" multiple optional
+option "ratio" r "ratios" double argoptional default="010" multiple optional
+option "colour" c "colours" enum values="red","green" default="green" argoptional multiple optional
+option "single" s "not repeatable" int argoptional default="3" optional
+option "plain" p "no default" int argoptional multiple optional
+)";
+
+const char *const bare_print =
+    "  printf(\"level=%u:\", a.level_given);\n"
+    "  for (i = 0; i < a.level_given; ++i)\n"
+    "    printf(\" %d(%s)\", a.level_arg[i], a.level_orig[i] ? a.level_orig[i] : \"null\");\n"
+    "  printf(\"\\nname=%u:\", a.name_given);\n"
+    "  for (i = 0; i < a.name_given; ++i)\n"
+    "    printf(\" %s(%s)\", a.name_arg[i], a.name_orig[i] ? a.name_orig[i] : \"null\");\n"
+    "  printf(\"\\nratio=%u:\", a.ratio_given);\n"
+    "  for (i = 0; i < a.ratio_given; ++i)\n"
+    "    printf(\" %g(%s)\", a.ratio_arg[i], a.ratio_orig[i] ? a.ratio_orig[i] : \"null\");\n"
+    "  printf(\"\\ncolour=%u:\", a.colour_given);\n"
+    "  for (i = 0; i < a.colour_given; ++i)\n"
+    "    printf(\" %d(%s)\", (int) a.colour_arg[i], a.colour_orig[i] ? a.colour_orig[i] : "
+    "\"null\");\n"
+    "  printf(\"\\nsingle=%d plain=%u:\", a.single_arg, a.plain_given);\n"
+    "  for (i = 0; i < a.plain_given; ++i) printf(\" %d\", a.plain_arg[i]);\n"
+    "  printf(\"\\n\");\n";
+
+TEST(ParsingPrograms, BareRepeatedOccurrencesTakeTheDefault) {
+  const e2e::Program program = {"bare", bare_vnk, {}, printing_main(bare_print)};
+  const std::string none = "level=0:\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n";
+  const std::vector<e2e::Row> rows = {
+      {"nothing given", {}, 0, "result=0\n" + none, ""},
+      {"int: bare, then with a value",
+       {"-l", "-l5"},
+       0,
+       "result=0\nlevel=2: 3(null) 5(5)\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"string: bare",
+       {"-n"},
+       0,
+       "result=0\nlevel=0:\nname=1: anon(null)\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"string: with a value, then bare by its long name",
+       {"-nbob", "--name"},
+       0,
+       "result=0\nlevel=0:\nname=2: bob(bob) anon(null)\nratio=0:\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"double: the default as the command line reads it",
+       {"-r", "-r010"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=2: 10(null) 10(010)\ncolour=0:\nsingle=3 plain=0:\n",
+       ""},
+      {"accepted values, as before",
+       {"-c", "-cred"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=0:\ncolour=2: 1(null) 0(red)\nsingle=3 plain=0:\n",
+       ""},
+      {"not repeatable, and no default: as before",
+       {"-s", "-p"},
+       0,
+       "result=0\nlevel=0:\nname=0:\nratio=0:\ncolour=0:\nsingle=3 plain=1: 0\n",
+       ""},
+  };
+  e2e::check_program(program, rows);
+}
+
+// Enum constants next to names they nearly share are accepted, and the
+// parser compiles with all of them (with every optional section in).
+TEST(ParsingPrograms, EnumConstantsBesideNearNames) {
+  const e2e::Program program = {
+      "near_names",
+      "package \"near\"\nversion \"1\"\ndefgroup \"g\"\n"
+      "option \"x\" x \"d\" values=\"arg_y\",\"y\" enum optional\n"
+      "option \"x-arg\" - \"d\" values=\"z\" enum optional\n"
+      "option \"get-multiple\" t \"d\" values=\"tokens\",\"tok\" default=\"tokens\" enum "
+      "argoptional multiple optional\n"
+      "option \"reset-group\" r \"d\" values=\"g\" enum optional\n"
+      "groupoption \"member\" m \"d\" group=\"g\" int\n",
+      {"--include-getopt", "--conf-parser", "--string-parser"},
+      printing_main(
+          "  printf(\"%d %d %d %d\\n\", a.x_arg == x_arg_arg_y, a.x_arg_arg == x_arg_arg_z,\n"
+          "         a.get_multiple_arg[0] == get_multiple_arg_tokens,\n"
+          "         a.reset_group_arg == reset_group_arg_g);\n")};
+  e2e::check_program(
+      program,
+      {{"the constants",
+        {"-x", "arg_y", "--x-arg=z", "-t", "-r", "g"},
+        0,
+        "result=0\n1 1 1 1\n",
+        ""},
+       {"others", {"-x", "y", "--x-arg=z", "-ttok", "-r", "g"}, 0, "result=0\n0 1 0 1\n", ""}});
+}
+
 const char *const checks_vnk = R"(package "checks"
 version "1.0"
 option "need" r "must give" string

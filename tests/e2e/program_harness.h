@@ -23,7 +23,9 @@
 // "prog"; set `command` to build and run it under another name. Each row
 // runs in a fresh directory, the program's main having filled its records
 // with FILL from "pattern.h" before the first call. A program with
-// `compile_only` set is compiled as a translation unit and not run.
+// `compile_only` set is compiled as a translation unit and not run. The C99
+// build adds -pedantic, and so does the C89 build unless the program has
+// modes (`has_modes`: its description holds a modeoption).
 #ifndef VARNOK_TESTS_PROGRAM_HARNESS_H
 #define VARNOK_TESTS_PROGRAM_HARNESS_H
 
@@ -39,27 +41,34 @@ namespace e2e {
 // line; such a main is compiled alone (see `main_includes_source`).
 const char *const source_include = "#include \"cmdline.c\"\n";
 
+// Where a mode holds the code to its standard alone (-pedantic): the
+// generated code promises C99 everywhere, and C89 where no option belongs to
+// a mode (the mode checks' arrays are initialised from counters, as C99
+// allows).
+enum Pedantic { never_pedantic, always_pedantic, pedantic_without_modes };
+
 // One way of compiling the generated C.
 struct CompilerMode {
   const char *name;     // also the directory of its build
   const char *command;  // compiler and language options
   bool sanitized;       // run so that any sanitizer report fails the row
+  Pedantic pedantic;
 };
 
 inline const std::vector<CompilerMode> &compiler_modes() {
   static const std::vector<CompilerMode> modes = {
-      {"gcc-c89", "gcc -std=c89", false},
-      {"gcc-c99", "gcc -std=c99", false},
-      {"clang-c11", "clang -std=c11", false},
-      {"gxx", "g++ -x c++", false},
+      {"gcc-c89", "gcc -std=c89", false, pedantic_without_modes},
+      {"gcc-c99", "gcc -std=c99", false, always_pedantic},
+      {"clang-c11", "clang -std=c11", false, never_pedantic},
+      {"gxx", "g++ -x c++", false, never_pedantic},
       {"sanitize",
        "gcc -std=c99 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined"
        " -fno-omit-frame-pointer",
-       true},
+       true, never_pedantic},
       {"msan",
        "clang -std=c11 -g -fsanitize=memory -fsanitize-memory-track-origins"
        " -fsanitize-memory-param-retval -fno-omit-frame-pointer",
-       true},
+       true, never_pedantic},
   };
   return modes;
 }
@@ -73,13 +82,15 @@ struct Program {
         main_c(std::move(main_c_)),
         compile_only(compile_only_),
         main_includes_source(
-            main_c.compare(0, std::string(source_include).size(), source_include) == 0) {}
+            main_c.compare(0, std::string(source_include).size(), source_include) == 0),
+        has_modes(description.find("modeoption") != std::string::npos) {}
   std::string name;                // work directory: build/tests/work/programs/<name>
   std::string description;         // the .vnk text
   std::vector<std::string> flags;  // varnok's generation flags
   std::string main_c;              // main.c, linked with the generated cmdline.c
   bool compile_only = false;       // compile as a translation unit, run nothing
   bool main_includes_source;       // main.c begins with source_include: compile it alone
+  bool has_modes;                  // the description has a modeoption: C89 builds not pedantic
   std::string cflags;              // more compiler options, such as -DHAVE_LONG_LONG
   std::string command = "prog";    // the program's file name, found on PATH when run
 };
@@ -138,6 +149,12 @@ inline void check_program(const Program &program, const std::vector<Row> &rows) 
   for (const CompilerMode &m : compiler_modes()) {
     const std::string out = sh_quote(std::string(m.name));
     std::string cmd = std::string(m.command) + warnings + " -I.";
+    if (m.pedantic == always_pedantic) cmd += " -pedantic";
+    if (m.pedantic == pedantic_without_modes && !program.has_modes) {
+      cmd += " -pedantic";
+      // long long, which C89 lacks, is there when the program asks for it.
+      if (program.cflags.find("HAVE_LONG_LONG") != std::string::npos) cmd += " -Wno-long-long";
+    }
     if (!program.cflags.empty()) cmd += " " + program.cflags;
     if (program.compile_only)
       cmd += " -c" + unit + " -o " + out + "/cmdline.o";

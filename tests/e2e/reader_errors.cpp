@@ -281,6 +281,76 @@ TEST(ReaderErrors, NamesThatCannotBecomeC) {
   run_cases(cases);
 }
 
+// An enum constant that another identifier of the generated files has too:
+// every such constant is reported, about its own option.
+TEST(ReaderErrors, EnumConstantsThatClash) {
+  const std::string generated = "clashes with a name of the generated code";
+  std::vector<Case> cases = {
+      {"constants_of_two_options",
+       "option \"x\" - \"d\" values=\"arg_y\" enum optional\n"
+       "option \"x-arg\" - \"d\" values=\"y\" enum optional\n",
+       opt_err(2,
+               "enum constant 'x_arg_arg_y' for value 'y' clashes with the constant for value "
+               "'arg_y' of option 'x'"),
+       1},
+      {"constant_for_no_value",
+       "option \"x\" - \"d\" values=\"_NULL\" enum optional\n"
+       "option \"x-arg\" - \"d\" values=\"z\" enum optional\n"
+       "option \"v\" - \"d\" values=\"y__NULL\" enum optional\n"
+       "option \"v-arg-y\" - \"d\" values=\"z\" enum optional\n",
+       opt_err(2,
+               "enum constant 'x_arg__NULL' for no value clashes with the constant for value "
+               "'_NULL' of option 'x'") +
+           opt_err(4,
+                   "enum constant 'v_arg_y__NULL' for no value clashes with the constant for "
+                   "value 'y__NULL' of option 'v'"),
+       1},
+      {"names_of_the_generated_code",
+       "option \"get-multiple\" - \"d\" values=\"token\",\"token_next\" enum optional\n"
+       "option \"update-multiple\" - \"d\" values=\"temp\" enum optional\n"
+       "option \"cmdline-parser\" - \"d\" values=\"type\" enum optional\n"
+       "option \"many\" - \"d\" int multiple optional\n",
+       opt_err(1, "enum constant 'get_multiple_arg_token' for value 'token' " + generated) +
+           opt_err(1, "enum constant 'get_multiple_arg_token_next' for value 'token_next' " +
+                          generated) +
+           opt_err(2, "enum constant 'update_multiple_arg_temp' for value 'temp' " + generated) +
+           opt_err(3, "enum constant 'cmdline_parser_arg_type' for value 'type' " + generated),
+       1},
+      {"values_array_and_group_reset",
+       "defgroup \"arg_g\"\n"
+       "option \"cmdline-parser\" - \"d\" values=\"x_values\" enum optional\n"
+       "option \"arg-x\" - \"d\" values=\"1\" optional\n"
+       "option \"reset-group\" - \"d\" values=\"g\" enum optional\n"
+       "groupoption \"member\" - \"d\" group=\"arg_g\"\n",
+       opt_err(2,
+               "enum constant 'cmdline_parser_arg_x_values' for value 'x_values' clashes with "
+               "the values array of option 'arg-x'") +
+           opt_err(4,
+                   "enum constant 'reset_group_arg_g' for value 'g' clashes with the reset "
+                   "function of group 'arg_g'"),
+       1},
+      {"temporary_list_of_the_parsing_function",
+       "option \"q\" - \"d\" values=\"w_list\",\"v_list\" default=\"w_list\" enum multiple "
+       "optional\n"
+       "option \"q-arg-w\" - \"d\" int multiple optional\n"
+       "option \"q-arg-v\" - \"d\" int multiple optional\n",
+       opt_err(1,
+               "enum constant 'q_arg_w_list' for value 'w_list' clashes with the temporary list "
+               "of option 'q-arg-w'"),
+       1},
+  };
+  run_cases(cases);
+
+  // Names formed from the parser name and the record name.
+  run_cases({{"parser_and_record_names",
+              "option \"p\" - \"d\" values=\"free\" enum optional\n"
+              "option \"r\" - \"d\" values=\"help\" enum optional\n",
+              opt_err(1, "enum constant 'p_arg_free' for value 'free' " + generated) +
+                  opt_err(2, "enum constant 'r_arg_help' for value 'help' " + generated),
+              1}},
+            {"-f", "p_arg", "-a", "r_arg"});
+}
+
 TEST(ReaderAccepts, DescriptionsOfEveryKind) {
   std::string many;
   for (int i = 0; i < 12000; ++i) many += "section \"s\" text \"t\"\n";

@@ -206,4 +206,34 @@ TEST(NumericDefaults, MostNegativeValuesStaySigned) {
   for (const auto &c : cases) EXPECT_EQ(c_number_text(c.text), c.expected) << c.text;
 }
 
+TEST(NumericDefaults, FloatingDefaultsAreTheConvertedValue) {
+  const struct {
+    const char *text;
+    bool long_double;
+    const char *expected;
+  } cases[] = {
+      {"010", false, "10.0"},
+      {"08", false, "8.0"},
+      {" +7", false, "7.0"},
+      {"-0", false, "-0.0"},
+      {"99999999999999999999", false, "1e+20"},
+      {"1e16", false, "10000000000000000.0"},
+      {"1e17", false, "1e+17"},
+      {"0x1p3", false, "8.0"},
+      {"0x1p-2", false, "0.25"},
+      {"1e-400", false, "0.0"},
+      {"4e-320", false, "4e-320"},
+      {"0.1", false, "0.1"},
+      {"1e-5", false, "1e-05"},
+      {"0.30000000000000004", false, "0.30000000000000004"},
+      {"1.7976931348623157e308", false, "1.7976931348623157e+308"},
+      // a long double in the range of double is read as strtod reads it
+      {"0.1", true, "0.1"},
+      {"1e-400", true, "0.0"},
+      {"1e400", true, "1e+400L"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c_floating_text(c.text, c.long_double), c.expected) << c.text;
+}
+
 }  // namespace
