@@ -241,9 +241,11 @@ std::vector<e2e::Row> save_rows() {
   return {
       e2e::Row("every element text reads back as it was saved", args, 0,
                "result 0\nlist " + n + " " + n + "\n", ""),
+      // The older file stays as it was, and reads back.
       e2e::Row("an element with both quote kinds is refused", {"save", "--list=a", "--list=\"'"}, 0,
-               "save refused\nresult 0\nlist 2 1\n",
-               "shapes: cannot save option list: value holds a line break or both quote kinds\n"),
+               "save refused\nresult 0\nlist 2 0\nreq differs\n",
+               "shapes: cannot save option list: value holds a line break or both quote kinds\n",
+               "", {{"saved.conf", "req older\n"}}),
   };
 }
 

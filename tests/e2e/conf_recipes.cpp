@@ -228,4 +228,107 @@ TEST(ConfRecipes, GroupsAcrossTheTwoParses) {
   e2e::check_program({"conf_recipes_groups", description, {"--conf-parser"}, main_c}, rows);
 }
 
+// prog WORD...       parse WORD..., save the record as saved.conf and show
+//                    that file as it then is
+// prog dump WORD...  parse WORD... and dump the record to standard output
+const char *const save_main = R"C(#include <stdio.h>
+#include <string.h>
+#include "cmdline.h"
+#include "pattern.h"
+
+int main (int argc, char **argv)
+{
+  struct varnok_args_info a;
+  int dump = argc > 1 && strcmp (argv[1], "dump") == 0;
+  FILE *saved;
+  int c;
+
+  FILL (a);
+  if (dump)
+    {
+      argv[1] = argv[0];
+      --argc;
+      ++argv;
+    }
+  if (cmdline_parser (argc, argv, &a) != 0)
+    return 1;
+  if (dump)
+    printf ("dump %d\n", cmdline_parser_dump (stdout, &a));
+  else
+    {
+      printf ("save %d\n", cmdline_parser_file_save ("saved.conf", &a));
+      if ((saved = fopen ("saved.conf", "r")) == 0)
+        printf ("no saved.conf\n");
+      else
+        {
+          while ((c = getc (saved)) != EOF)
+            putchar (c);
+          fclose (saved);
+        }
+    }
+  cmdline_parser_free (&a);
+  return 0;
+}
+)C";
+
+TEST(ConfRecipes, RefusedSavesLeaveTheOlderFile) {
+  const char *const vnk = R"(package "keep"
+version "1"
+option "include" i "An option of that name" string optional
+option "name" n "A name" string optional
+option "tag" t "Tags" string multiple optional
+)";
+  const std::vector<std::pair<std::string, std::string>> older = {{"saved.conf", "older\n"}};
+  const std::string refused = "keep: cannot save option ";
+  const std::string unreadable = ": value holds a line break or both quote kinds\n";
+  const std::vector<e2e::Row> rows = {
+      {"a save replaces the older file",
+       {"-n", "a", "-t", "x", "-t", "y"},
+       0,
+       "save 0\nname=\"a\"\ntag=\"x\"\ntag=\"y\"\n",
+       "",
+       "",
+       older},
+      {"an option named include",
+       {"-n", "a", "-i", "x"},
+       0,
+       "save 1\nolder\n",
+       refused + "include: a configuration file reads it as an include line\n",
+       "",
+       older},
+      {"an option named include, no older file",
+       {"-i", "x"},
+       0,
+       "save 1\nno saved.conf\n",
+       refused + "include: a configuration file reads it as an include line\n"},
+      {"a line break",
+       {"-n", "a\nb"},
+       0,
+       "save 1\nolder\n",
+       refused + "name" + unreadable,
+       "",
+       older},
+      {"a value refused after values that save",
+       {"-n", "a", "-t", "x", "-t", "a'\""},
+       0,
+       "save 1\nolder\n",
+       refused + "tag" + unreadable,
+       "",
+       older},
+      {"a value too long for the reader's line",
+       {"-n", std::string(3000, 'v')},
+       0,
+       "save 1\nolder\n",
+       refused + "name: value too long for a configuration file line\n",
+       "",
+       older},
+      {"the dump refuses include too",
+       {"dump", "-i", "x", "-n", "a"},
+       0,
+       "name=\"a\"\ndump 1\n",
+       refused + "include: a configuration file reads it as an include line\n"},
+  };
+  e2e::check_program({"conf_recipes_saves", vnk, {"--conf-parser"}, save_main}, rows);
+}
+
 }  // namespace
