@@ -206,6 +206,12 @@ TEST(ConfRecipes, GroupsAcrossTheTwoParses) {
             record("dir=\"y\"\n", "fmt 0 out 1 dest 0 sel 0")),
       first("later occurrences append", "bare\n", {"-d", "y", "--dir=z"}, 0,
             record("dir=\"y\"\ndir=\"z\"\n", "fmt 0 out 1 dest 0 sel 0")),
+      // Within the overriding parse, too, the last option of a group
+      // replaces the group, values gathered for a repeatable one included.
+      first("a group option after a repeatable one of its group", "", {"-d", "a", "-b"}, 0,
+            record("bare\n", "fmt 0 out 1 dest 0 sel 0")),
+      first("a repeatable group option after another one", "", {"-p", "a", "--drop=1", "-p", "b"},
+            0, record("pick=\"b\"\n", "fmt 0 out 0 dest 0 sel 1")),
       first("a repeatable group option the file gave appends", "dir x\n", {"-d", "y"}, 0,
             record("dir=\"x\"\ndir=\"y\"\n", "fmt 0 out 1 dest 0 sel 0")),
       first("a group option replaces the file's repeatable one", "dir x\ndir w\n", {"-b"}, 0,
