@@ -16,6 +16,7 @@ set(VARNOK_SKELS
   free_string
   free_multiple
   free_list
+  drop_pending
   reset_group
   update_given
   multiple_fill_array

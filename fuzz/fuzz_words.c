@@ -8,10 +8,14 @@
  * the string parser; even, the rest is written to fuzz.conf in the current
  * directory and read as a configuration file (an include line can only name
  * a file of that directory: inputs holding '/' are skipped, so nothing
- * outside is read). The parameters come from the first byte's other bits.
- * The target works in a fresh directory of its own under /tmp.
+ * outside is read). With bit 6 set there are two parses into one record:
+ * the rest up to its first NUL byte is the file, what follows the string,
+ * read file first or, with bit 7, string first (as a program reads a file
+ * and then its command line, or the file its command line names). The
+ * parameters come from the first byte's other bits. The target works in a
+ * fresh directory of its own under /tmp.
  *
- * Whatever a successful parse put into the record, once saved with
+ * Whatever successful parses put into the record, once saved with
  * file_save, must read back from that file into the same options and values
  * (unless the save refused a value); the target aborts when it does not.
  */
@@ -55,29 +59,63 @@ static int same_text (const char *a, const char *b)
   return (a == 0 && b == 0) || (a != 0 && b != 0 && strcmp (a, b) == 0);
 }
 
-/* Whether `b', read back from the saved `a', holds the same options. */
-static int same_options (const struct varnok_args_info *a, const struct varnok_args_info *b)
+/* Whether an option that is not repeatable is given in both or in neither
+   (given in two parses with override, it is saved once), with the same text. */
+static int same_given (unsigned int a_given, const char *a, unsigned int b_given, const char *b)
+{
+  return (a_given != 0) == (b_given != 0) && (!a_given || same_text (a, b));
+}
+
+/* Whether the repeatable `a' and `b' hold the same elements. */
+static int same_list (unsigned int a_given, char **a, char **a_orig, unsigned int b_given, char **b,
+                      char **b_orig)
 {
   unsigned int i;
 
-  if (a->help_given != b->help_given || a->version_given != b->version_given
-      || a->name_given != b->name_given || a->count_given != b->count_given
-      || a->verbose_given != b->verbose_given || a->level_given != b->level_given
-      || a->list_given != b->list_given || a->req_given != b->req_given)
+  if (a_given != b_given)
     return 0;
-  if (a->verbose_flag != b->verbose_flag)
-    return 0;
-  if (a->name_given && !(same_text (a->name_arg, b->name_arg) && same_text (a->name_orig, b->name_orig)))
-    return 0;
-  if (a->count_given && !(a->count_arg == b->count_arg && same_text (a->count_orig, b->count_orig)))
-    return 0;
-  if (a->level_given && !(same_text (a->level_arg, b->level_arg) && same_text (a->level_orig, b->level_orig)))
-    return 0;
-  if (a->req_given && !(a->req_arg == b->req_arg && same_text (a->req_orig, b->req_orig)))
-    return 0;
-  for (i = 0; i < a->list_given; ++i)
-    if (!same_text (a->list_arg[i], b->list_arg[i]) || !same_text (a->list_orig[i], b->list_orig[i]))
+  for (i = 0; i < a_given; ++i)
+    if (!same_text (a[i], b[i]) || !same_text (a_orig[i], b_orig[i]))
       return 0;
+  return 1;
+}
+
+/* Whether `b', read back from the saved `a', holds the same options. */
+static int same_options (const struct varnok_args_info *a, const struct varnok_args_info *b)
+{
+  if (!same_given (a->help_given, 0, b->help_given, 0)
+      || !same_given (a->version_given, 0, b->version_given, 0)
+      || !same_given (a->verbose_given, 0, b->verbose_given, 0)
+      || !same_given (a->json_given, 0, b->json_given, 0)
+      || !same_given (a->xml_given, 0, b->xml_given, 0))
+    return 0;
+  /* a flag given in two parses with override is back where it started */
+  if (a->verbose_given < 2 && a->verbose_flag != b->verbose_flag)
+    return 0;
+  if (!same_given (a->name_given, a->name_orig, b->name_given, b->name_orig)
+      || (a->name_given && !same_text (a->name_arg, b->name_arg)))
+    return 0;
+  if (!same_given (a->count_given, a->count_orig, b->count_given, b->count_orig)
+      || (a->count_given && a->count_arg != b->count_arg))
+    return 0;
+  if (!same_given (a->level_given, a->level_orig, b->level_given, b->level_orig)
+      || (a->level_given && !same_text (a->level_arg, b->level_arg)))
+    return 0;
+  if (!same_given (a->req_given, a->req_orig, b->req_given, b->req_orig)
+      || (a->req_given && a->req_arg != b->req_arg))
+    return 0;
+  if (!same_list (a->list_given, a->list_arg, a->list_orig, b->list_given, b->list_arg, b->list_orig)
+      || !same_list (a->dir_given, a->dir_arg, a->dir_orig, b->dir_given, b->dir_arg, b->dir_orig))
+    return 0;
+  /* the group's options that are not given hold their defaults */
+  if (!same_given (a->out_given, a->out_orig, b->out_given, b->out_orig)
+      || !same_text (a->out_arg, b->out_arg))
+    return 0;
+  if (!same_given (a->depth_given, a->depth_orig, b->depth_given, b->depth_orig)
+      || a->depth_arg != b->depth_arg)
+    return 0;
+  if (a->fmt_group_counter != b->fmt_group_counter || a->dest_group_counter != b->dest_group_counter)
+    return 0;
   return 1;
 }
 
@@ -109,13 +147,43 @@ static void check_saved_file_reads_back (const struct varnok_args_info *args_inf
   cmdline_parser_free (&back);
 }
 
+/* Parses `text' (size bytes, not terminated) with the string parser. */
+static int parse_string (const uint8_t *text, size_t size, int prog_name,
+                         struct varnok_args_info *args_info, struct cmdline_parser_params *params)
+{
+  int result;
+  char *copy = (char *) malloc (size + 1);
+
+  if (!copy)
+    return 1;
+  memcpy (copy, text, size);
+  copy[size] = '\0';
+  result = cmdline_parser_string_ext (copy, args_info, prog_name ? "prog" : 0, params);
+  free (copy);
+  return result;
+}
+
+/* Writes `text' (size bytes) to fuzz.conf and reads it as a configuration file. */
+static int parse_file (const uint8_t *text, size_t size, struct varnok_args_info *args_info,
+                       struct cmdline_parser_params *params)
+{
+  FILE *file = fopen ("fuzz.conf", "wb");
+
+  if (!file)
+    return 1;
+  fwrite (text, 1, size, file);
+  fclose (file);
+  return cmdline_parser_config_file ("fuzz.conf", args_info, params);
+}
+
 int LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
   int result;
   struct cmdline_parser_params params;
   struct varnok_args_info args_info;
-  char *text;
-  FILE *file;
+  const uint8_t *rest, *nul;
+  size_t file_size, string_size;
+  int prog_name;
 
   if (size < 1 || memchr (data, '/', size))
     return 0;
@@ -126,34 +194,26 @@ int LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   params.initialize = 0;
   params.check_required = (data[0] >> 1) & 1;
   params.print_errors = (data[0] >> 2) & 1;
+  prog_name = (data[0] >> 3) & 1;
   params.override = (data[0] >> 4) & 1;
   params.check_ambiguity = (data[0] >> 5) & 1;
-  if (data[0] & 1)
+  rest = data + 1;
+  if (data[0] & 0x40)
     {
-      text = (char *) malloc (size);
-      if (!text)
-        {
-          cmdline_parser_free (&args_info);
-          return 0;
-        }
-      memcpy (text, data + 1, size - 1);
-      text[size - 1] = '\0';
-      result =
-          cmdline_parser_string_ext (text, &args_info, (data[0] >> 3) & 1 ? "prog" : 0, &params);
-      free (text);
+      nul = (const uint8_t *) memchr (rest, '\0', size - 1);
+      file_size = nul ? (size_t) (nul - rest) : size - 1;
+      string_size = nul ? size - 1 - file_size - 1 : 0;
+      if (data[0] & 0x80)
+        result = parse_string (nul ? nul + 1 : rest, string_size, prog_name, &args_info, &params)
+                 || parse_file (rest, file_size, &args_info, &params);
+      else
+        result = parse_file (rest, file_size, &args_info, &params)
+                 || parse_string (nul ? nul + 1 : rest, string_size, prog_name, &args_info, &params);
     }
+  else if (data[0] & 1)
+    result = parse_string (rest, size - 1, prog_name, &args_info, &params);
   else
-    {
-      file = fopen ("fuzz.conf", "wb");
-      if (!file)
-        {
-          cmdline_parser_free (&args_info);
-          return 0;
-        }
-      fwrite (data + 1, 1, size - 1, file);
-      fclose (file);
-      result = cmdline_parser_config_file ("fuzz.conf", &args_info, &params);
-    }
+    result = parse_file (rest, size - 1, &args_info, &params);
   if (result == 0)
     check_saved_file_reads_back (&args_info);
   cmdline_parser_free (&args_info);

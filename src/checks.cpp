@@ -195,8 +195,8 @@ bool check_enum_constants(const std::string &parser, const std::string &record) 
     if (opt->multiple && has_value_member(opt))
       lists.emplace(std::string(opt->var_arg) + "_list",
                     "the temporary list of option '" + long_name + "'");
-    // Only a group with a member that is not repeatable gets a reset function.
-    if (opt->group_value && !opt->multiple)
+    // Every group with a member gets a reset function.
+    if (opt->group_value)
       taken.emplace("reset_group_" + canonize_name(opt->group_value),
                     "the reset function of group '" + std::string(opt->group_value) + "'");
   }

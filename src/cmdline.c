@@ -399,12 +399,14 @@ cmdline_parser_release (struct varnok_args_info *args_info)
 }
 
 /**
- * Writes one option as a line of a configuration file. The value of an
+ * Writes one option as a line of a configuration file; with a null
+ * `outfile' only checks that it can be written. The value of an
  * element of a repeatable option (`element' set) is written with a
  * backslash before each comma, since the reader splits such a value at
  * the other commas.
- * @return 1 when the value cannot be written so that it reads back
- * (a line break, both kinds of quotes, or a line too long for the
+ * @return 1 when the option cannot be written so that it reads back
+ * (the name include, which the reader takes for an include line; a
+ * line break, both kinds of quotes, or a line too long for the
  * configuration-file reader), else 0
  */
 static int
@@ -413,6 +415,11 @@ write_option_line(FILE *outfile, const char *opt, const char *arg, const char *v
   const char *comment = 0;
   const char *p;
   FIX_UNUSED (values);
+  if (strcmp (opt, "include") == 0)
+    {
+      fprintf (stderr, "%s: cannot save option %s: a configuration file reads it as an include line\n", CMDLINE_PARSER_PACKAGE, opt);
+      return 1;
+    }
   if (arg) {
     const char *quote = "\"";
     if (strchr (arg, '\n') || strchr (arg, '\r') || (strchr (arg, '"') && strchr (arg, '\'')))
@@ -420,6 +427,8 @@ write_option_line(FILE *outfile, const char *opt, const char *arg, const char *v
         fprintf (stderr, "%s: cannot save option %s: value holds a line break or both quote kinds\n", CMDLINE_PARSER_PACKAGE, opt);
         return 1;
       }
+    if (! outfile)
+      return 0;
     if (strchr (arg, '"'))
       quote = "'";
     fprintf(outfile, "%s=%s", opt, quote);
@@ -433,7 +442,7 @@ write_option_line(FILE *outfile, const char *opt, const char *arg, const char *v
       fprintf(outfile, "%s # %s\n", quote, comment);
     else
       fprintf(outfile, "%s\n", quote);
-  } else {
+  } else if (outfile) {
     fprintf(outfile, "%s\n", opt);
   }
   return 0;
@@ -449,16 +458,15 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   return write_option_line (outfile, opt, arg, values, 0);
 }
 
-int
-cmdline_parser_dump(FILE *outfile, struct varnok_args_info *args_info)
+/**
+ * Writes the given options to `outfile' in the configuration-file
+ * format; with a null `outfile' only checks that each can be written.
+ * @return the number of options refused
+ */
+static int
+cmdline_parser_write_options(FILE *outfile, struct varnok_args_info *args_info)
 {
   int i = 0;
-
-  if (!outfile)
-    {
-      fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
-      return EXIT_FAILURE;
-    }
 
   if (args_info->help_given)
     i += write_into_file(outfile, "help", 0, 0 );
@@ -526,7 +534,19 @@ cmdline_parser_dump(FILE *outfile, struct varnok_args_info *args_info)
     i += write_into_file(outfile, "show-version", 0, 0 );
   
 
-  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
+  return i;
+}
+
+int
+cmdline_parser_dump(FILE *outfile, struct varnok_args_info *args_info)
+{
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
+      return EXIT_FAILURE;
+    }
+
+  return (cmdline_parser_write_options (outfile, args_info) ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int
@@ -535,6 +555,11 @@ cmdline_parser_file_save(const char *filename, struct varnok_args_info *args_inf
   FILE *outfile;
   int i = 0;
   int write_error;
+
+  /* every option is checked before the file is opened, so that a refused
+     save leaves an older file as it was */
+  if (cmdline_parser_write_options (0, args_info))
+    return EXIT_FAILURE;
 
   outfile = fopen(filename, "w");
 

@@ -46,6 +46,39 @@ std::string default_expression(const varnok_option *opt) {
   return c_number_text(opt->default_string);
 }
 
+// The lines that set one option's value members to their start: its
+// default, else a null pointer or nothing.
+void print_clear_arg(clear_arg_gen_class &clear_arg, const varnok_option *opt, std::ostream &stream,
+                     unsigned int indent) {
+  if (!has_value_member(opt)) return;
+  clear_arg.set_name(opt->var_arg);
+  clear_arg.set_has_arg(true);
+  clear_arg.set_suffix("arg");
+  clear_arg.set_has_orig(opt->type != ARG_FLAG);
+  if (opt->multiple) {
+    clear_arg.set_value("NULL");
+  } else if (opt->type == ARG_STRING) {
+    clear_arg.set_value(has_default(opt)
+                            ? "varnok_strdup (" + c_string_literal(opt->default_string) + ")"
+                            : std::string("NULL"));
+  } else if (opt->type == ARG_FLAG) {
+    clear_arg.set_suffix("flag");
+    clear_arg.set_value(opt->flagstat ? "1" : "0");
+  } else if (opt->type == ARG_ENUM && !has_default(opt)) {
+    clear_arg.set_value(std::string(opt->var_arg) + "__NULL");
+  } else if (has_default(opt)) {
+    clear_arg.set_value(default_expression(opt));
+  } else if (opt->arg_is_optional) {
+    // Given without a value, the option keeps its member's value: that
+    // value must be a set one.
+    clear_arg.set_value("0");
+  } else {
+    clear_arg.set_has_arg(false);
+    clear_arg.set_value("NULL");
+  }
+  clear_arg.generate_clear_arg(stream, indent);
+}
+
 }  // namespace
 
 void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned int indent) {
@@ -64,35 +97,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
 
 void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int indent) {
   clear_arg_gen_class clear_arg;
-  for (const varnok_option *opt : varnok_options) {
-    if (!has_value_member(opt)) continue;
-    clear_arg.set_name(opt->var_arg);
-    clear_arg.set_has_arg(true);
-    clear_arg.set_suffix("arg");
-    clear_arg.set_has_orig(opt->type != ARG_FLAG);
-    if (opt->multiple) {
-      clear_arg.set_value("NULL");
-    } else if (opt->type == ARG_STRING) {
-      clear_arg.set_value(has_default(opt)
-                              ? "varnok_strdup (" + c_string_literal(opt->default_string) + ")"
-                              : std::string("NULL"));
-    } else if (opt->type == ARG_FLAG) {
-      clear_arg.set_suffix("flag");
-      clear_arg.set_value(opt->flagstat ? "1" : "0");
-    } else if (opt->type == ARG_ENUM && !has_default(opt)) {
-      clear_arg.set_value(std::string(opt->var_arg) + "__NULL");
-    } else if (has_default(opt)) {
-      clear_arg.set_value(default_expression(opt));
-    } else if (opt->arg_is_optional) {
-      // Given without a value, the option keeps its member's value: that
-      // value must be a set one.
-      clear_arg.set_value("0");
-    } else {
-      clear_arg.set_has_arg(false);
-      clear_arg.set_value("NULL");
-    }
-    clear_arg.generate_clear_arg(stream, indent);
-  }
+  for (const varnok_option *opt : varnok_options) print_clear_arg(clear_arg, opt, stream, indent);
 }
 
 void CmdlineParserCreator::free_option(const varnok_option *opt, std::ostream &stream,
@@ -122,6 +127,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   reset_group.set_args_info(args_info_name);
   clear_given_gen_class clear_given;
   clear_given.set_arg_struct("args_info");
+  clear_arg_gen_class clear_arg;
   // The members of every group, in list order, gathered in one pass.
   std::map<std::string, std::vector<const varnok_option *>> members;
   for (const varnok_option *opt : varnok_options)
@@ -130,18 +136,15 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
     const auto found = members.find(group.first);
     if (found == members.end()) continue;
     text_stream body;
-    // The function is called only when a member that is not repeatable is
-    // given; a group of repeatable members only gets none.
-    bool called = false;
     for (const varnok_option *opt : found->second) {
-      if (!opt->multiple) called = true;
-      // The values go before the counter that tells how many there are.
+      // The values go before the counter that tells how many there are;
+      // then they start again as init sets them.
       free_option(opt, body, 0);
+      print_clear_arg(clear_arg, opt, body, 0);
       clear_given.set_var_arg(opt->var_arg);
       clear_given.set_group(opt->multiple);
       clear_given.generate_clear_given(body, 0);
     }
-    if (!called) continue;
     reset_group.set_name(canonize_name(group.first));
     reset_group.set_body(body.str());
     reset_group.generate_reset_group(stream, 0);

@@ -7,6 +7,7 @@
 #include "generator_utils.h"
 #include "globals.h"
 #include "queries.h"
+#include "skels/drop_pending.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
@@ -45,6 +46,26 @@ void print_version_branch(std::ostream &stream, unsigned int indentation, const 
   stream << "\n\n";
 }
 
+// What a reset of the group of `opt` also drops in the parsing function:
+// the values the group's other repeatable options gathered in this parse,
+// which wait in their temporary lists and the local counters.
+std::string drop_pending_text(const varnok_option *opt) {
+  drop_pending_gen_class drop;
+  text_stream text;
+  for (const varnok_option *member : varnok_options) {
+    if (member == opt || !member->multiple || !member->group_value ||
+        std::strcmp(member->group_value, opt->group_value) != 0)
+      continue;
+    drop.set_option_var_name(member->var_arg);
+    drop.set_has_list(has_value_member(member));
+    drop.set_string_list(member->type == ARG_STRING);
+    drop.generate_drop_pending(text, 0);
+  }
+  std::string lines = text.str();
+  if (!lines.empty()) lines.pop_back();  // the template ends the last line
+  return lines;
+}
+
 // An ordinary branch: `option_gen` holds the option's names, comment and
 // final instructions; this sets what the option's kind, group and mode
 // decide and prints it. `values` names the accepted-values array, or is "0".
@@ -59,6 +80,7 @@ void print_ordinary_branch(std::ostream &stream, unsigned int indentation,
   if (opt->type < 0 || opt->type >= ARG_TYPE_COUNT) internal_error(__FILE__, __LINE__);
   option_gen.set_arg_type(arg_type_constants[opt->type]);
   option_gen.set_option_has_group(opt->group_value != nullptr);
+  option_gen.set_drop_pending(opt->group_value ? drop_pending_text(opt) : std::string());
   if (opt->group_value) option_gen.set_group_var_name(canonize_name(opt->group_value));
   option_gen.set_option_has_mode(opt->mode_value != nullptr);
   if (opt->mode_value) option_gen.set_group_var_name(canonize_name(opt->mode_value));

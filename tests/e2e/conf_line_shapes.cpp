@@ -104,6 +104,16 @@ std::string requires_argument(const std::string &name, int line = 1) {
 }
 
 // Each row: a line shape against each kind, by long name and by letter.
+std::string takes_no_argument(const std::string &letter, int line = 1) {
+  return "shapes:a.conf:" + std::to_string(line) + ": option '" + letter +
+         "' takes no argument in configuration file\n";
+}
+
+std::string dash_name(int line = 1) {
+  return "shapes:a.conf:" + std::to_string(line) +
+         ": invalid option name '-' in configuration file\n";
+}
+
 std::vector<e2e::Row> line_rows() {
   return {
       // The name alone.
@@ -153,8 +163,20 @@ std::vector<e2e::Row> line_rows() {
       reads("a ''", "none\n"),
       reads("c ''", "opt\n"),
       reads("d ''", "flag\n"),
-      fails("a v"),
-      fails("d v"),
+      // A letter's value is never read as more letters: one whose option
+      // takes no argument refuses it.
+      fails("a v", takes_no_argument("a")),
+      fails("d v", takes_no_argument("d")),
+      fails("a=v", takes_no_argument("a")),
+      fails("d 'x'", takes_no_argument("d")),
+      fails("none\nd b\nreq=v\n", takes_no_argument("d", 2)),
+      reads("a=", "none\n"),
+      // The name '-' is no option's: it would end the options or stand for
+      // a long name.
+      fails("-", dash_name()),
+      fails("none\n-\nreq v\n", dash_name(2)),
+      fails("- none", dash_name()),
+      fails("-=v", dash_name()),
       // A one-character long name, not the letter of another option.
       reads("l 5", "l=\"5\"\n"),
       reads("l=5", "l=\"5\"\n"),
@@ -219,9 +241,11 @@ std::vector<e2e::Row> save_rows() {
   return {
       e2e::Row("every element text reads back as it was saved", args, 0,
                "result 0\nlist " + n + " " + n + "\n", ""),
+      // The older file stays as it was, and reads back.
       e2e::Row("an element with both quote kinds is refused", {"save", "--list=a", "--list=\"'"}, 0,
-               "save refused\nresult 0\nlist 2 1\n",
-               "shapes: cannot save option list: value holds a line break or both quote kinds\n"),
+               "save refused\nresult 0\nlist 2 0\nreq differs\n",
+               "shapes: cannot save option list: value holds a line break or both quote kinds\n",
+               "", {{"saved.conf", "req older\n"}}),
   };
 }
 

@@ -329,6 +329,14 @@ TEST(ReaderErrors, EnumConstantsThatClash) {
                    "enum constant 'reset_group_arg_g' for value 'g' clashes with the reset "
                    "function of group 'arg_g'"),
        1},
+      {"reset_of_a_group_of_repeatable_options",
+       "defgroup \"arg_m\"\n"
+       "option \"reset-group\" - \"d\" values=\"m\" enum optional\n"
+       "groupoption \"many\" - \"d\" int multiple group=\"arg_m\"\n",
+       opt_err(2,
+               "enum constant 'reset_group_arg_m' for value 'm' clashes with the reset "
+               "function of group 'arg_m'"),
+       1},
       {"temporary_list_of_the_parsing_function",
        "option \"q\" - \"d\" values=\"w_list\",\"v_list\" default=\"w_list\" enum multiple "
        "optional\n"

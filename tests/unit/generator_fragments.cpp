@@ -174,7 +174,10 @@ TEST(GeneratorFragments, GenericOptionForms) {
     c.fields.group_var_name = "my_grp";
     c.expected = cat(
         {{"case 'b':\t/* the bar.  */", "", "  if (args_info->my_grp_group_counter && override)",
-          "    reset_group_my_grp (args_info);", "  args_info->my_grp_group_counter += 1;", ""},
+          "    reset_group_my_grp (args_info);",
+          "  /* a repeat that the update keeps out (given before, no override) is not counted */",
+          "  if (! args_info->bar_given || override)", "    args_info->my_grp_group_counter += 1;",
+          ""},
          general_update_bar,
          {"", "  break;"}});
     cases.push_back(c);
@@ -205,6 +208,8 @@ TEST(GeneratorFragments, GenericOptionForms) {
                   "    goto failure;",
                   "  if (!args_info->bar_group)",
                   "    {",
+                  "      if (args_info->grp_group_counter && override)",
+                  "        reset_group_grp (args_info);",
                   "      args_info->bar_group = 1;",
                   "      args_info->grp_group_counter += 1;",
                   "    }",

@@ -83,17 +83,44 @@ defgroup "empty"
 groupoption "one" - "One" int group="a-b"
 groupoption "many" - "Many" string multiple group="a-b"
 groupoption "more" - "More" int multiple group="only many")");
-  // Each member's values are released before its counter goes; a group of
-  // repeatable members only, or without members, gets no function.
+  // Each member's values are released and set to their start before its
+  // counter goes; a group without members gets no function.
   EXPECT_EQ(GeneratorProbe(settings).reset_groups(0),
             indented_lines(
-                {"static void", "reset_group_a_b(struct varnok_args_info *args_info)", "{",
-                 "  if (! args_info->a_b_group_counter)", "    return;", "  ",
-                 "  free_string_field (&(args_info->one_orig));", "  args_info->one_given = 0 ;",
+                {"static void",
+                 "reset_group_a_b(struct varnok_args_info *args_info)",
+                 "{",
+                 "  if (! args_info->a_b_group_counter)",
+                 "    return;",
+                 "  ",
+                 "  free_string_field (&(args_info->one_orig));",
+                 "  args_info->one_orig = NULL;",
+                 "  args_info->one_given = 0 ;",
                  "  free_multiple_string_field (args_info->many_given, &(args_info->many_arg), "
                  "&(args_info->many_orig));",
-                 "  args_info->many_given = 0 ; args_info->many_group = 0 ;", "",
-                 "  args_info->a_b_group_counter = 0;", "}", ""}));
+                 "  args_info->many_arg = NULL;",
+                 "  args_info->many_orig = NULL;",
+                 "  args_info->many_given = 0 ; args_info->many_group = 0 ;",
+                 "",
+                 "  args_info->a_b_group_counter = 0;",
+                 "}",
+                 "",
+                 "static void",
+                 "reset_group_only_many(struct varnok_args_info *args_info)",
+                 "{",
+                 "  if (! args_info->only_many_group_counter)",
+                 "    return;",
+                 "  ",
+                 "  free_multiple_field (args_info->more_given, (void *)(args_info->more_arg), "
+                 "&(args_info->more_orig));",
+                 "  args_info->more_arg = 0;",
+                 "  args_info->more_arg = NULL;",
+                 "  args_info->more_orig = NULL;",
+                 "  args_info->more_given = 0 ; args_info->more_group = 0 ;",
+                 "",
+                 "  args_info->only_many_group_counter = 0;",
+                 "}",
+                 ""}));
 }
 
 TEST_F(HooksLifeCycle, ParsingFrameOfRepeatableOptions) {

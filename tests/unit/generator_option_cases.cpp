@@ -201,6 +201,21 @@ TEST_F(GeneratorOptionCases, FieldsOfOrdinaryOptions) {
        "defgroup \"my grp\"\ngroupoption \"g1\" g \"g\" group=\"my grp\"\n",
        {"  if (args_info->my_grp_group_counter && override)\n",
         "    reset_group_my_grp (args_info);\n"}},
+      {"a group reset drops what the group's other repeatable options gathered",
+       "defgroup \"g\"\ngroupoption \"one\" o \"o\" group=\"g\"\n"
+       "groupoption \"many\" m \"m\" string multiple group=\"g\"\n"
+       "groupoption \"count\" c \"c\" multiple group=\"g\"\n",
+       {"  if (args_info->g_group_counter && override)\n"
+        "            {\n"
+        "              reset_group_g (args_info);\n"
+        "              free_list (many_list, 1);\n"
+        "              many_list = NULL;\n"
+        "              local_args_info.many_given = 0;\n"
+        "              local_args_info.count_given = 0;\n"
+        "            }\n",
+        "                  reset_group_g (args_info);\n"
+        "                  local_args_info.count_given = 0;\n"
+        "                }\n"}},
       {"mode counter",
        "defmode \"m.1\"\nmodeoption \"m1\" m \"m\" mode=\"m.1\" optional\n",
        {"  args_info->m_1_mode_counter += 1;\n"}},
