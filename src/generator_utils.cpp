@@ -219,7 +219,7 @@ std::vector<std::string> generated_names(const std::string &parser, const std::s
   static const char of_parser[] =
       "- 2 _arg_type _config_file _configfile _create_argv _dump _ext _file_save _free _init "
       "_internal _params_create _params_init _print_detailed_help _print_full_help _print_help "
-      "_print_version _release _required _required2 _string _string2 _string_ext";
+      "_print_version _release _required _required2 _string _string2 _string_ext _write_options";
   static const char of_record[] =
       "_description _detailed_help _full_help _help _purpose _usage _versiontext";
   std::vector<std::string> names;
