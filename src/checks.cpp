@@ -185,7 +185,7 @@ bool check_enum_constants(const std::string &parser, const std::string &record) 
   // Identifier -> what has it, for the identifiers other than enum constants.
   std::map<std::string, std::string> taken;
   std::map<std::string, std::string> lists;  // the parsing function's temporary lists
-  for (const std::string &name : generated_names(parser, record))
+  for (const std::string &name : generated_names(parser, record, has_multiple_options_with_value()))
     taken.emplace(name, "a name of the generated code");
   for (const varnok_option *opt : varnok_options) {
     const std::string long_name = opt->long_opt;

@@ -201,21 +201,24 @@ std::string c_floating_text(const std::string &text, bool long_double) {
   return shortest_decimal(wide, "%.*Lg", std::strtold) + "L";
 }
 
-std::vector<std::string> generated_names(const std::string &parser, const std::string &record) {
+std::vector<std::string> generated_names(const std::string &parser, const std::string &record,
+                                         bool repeatable_values) {
   // Blank-separated; those of the parser and the record are suffixes ("-"
   // for none), and one name has a prefix before the parser name.
   static const char fixed[] =
-      "add_node check_long_opt check_modes check_multiple_option_occurrences "
-      "check_possible_values check_short_opt clear_args clear_given cmd_line_list "
-      "cmd_line_list_tmp config_file_option custom_getopt_initialize custom_getopt_internal "
-      "custom_getopt_long custom_optarg custom_opterr custom_optind custom_optopt exchange "
-      "free_cmd_list free_list free_multiple_field free_multiple_string_field free_string_field "
-      "get_multiple_arg_token get_multiple_arg_token_next getopt_internal_r init_args_info "
+      "check_long_opt check_modes check_multiple_option_occurrences check_possible_values "
+      "check_short_opt clear_args clear_given cmd_line_list cmd_line_list_tmp config_file_option "
+      "custom_getopt_initialize custom_getopt_internal custom_getopt_long custom_optarg "
+      "custom_opterr custom_optind custom_optopt exchange free_cmd_list free_multiple_field "
+      "free_multiple_string_field free_string_field getopt_internal_r init_args_info "
       "init_full_help_array init_help_array long_options package_name print_help_common "
-      "push_config_word read_config_line shuffle_argv update_arg update_multiple_arg "
-      "update_multiple_arg_temp varnok_strdup write_into_file write_multiple_into_file "
-      "write_option_line ARG_NO ARG_FLAG ARG_STRING ARG_INT ARG_SHORT ARG_LONG ARG_FLOAT "
-      "ARG_DOUBLE ARG_LONGDOUBLE ARG_LONGLONG ARG_ENUM";
+      "push_config_word read_config_line shuffle_argv update_arg varnok_strdup write_into_file "
+      "write_multiple_into_file write_option_line ARG_NO ARG_FLAG ARG_STRING ARG_INT ARG_SHORT "
+      "ARG_LONG ARG_FLOAT ARG_DOUBLE ARG_LONGDOUBLE ARG_LONGLONG ARG_ENUM";
+  // The functions that gather the values of repeatable options.
+  static const char of_repeatable[] =
+      "add_node free_list get_multiple_arg_token get_multiple_arg_token_next "
+      "update_multiple_arg update_multiple_arg_temp";
   static const char of_parser[] =
       "- 2 _arg_type _config_file _configfile _create_argv _dump _ext _file_save _free _init "
       "_internal _params_create _params_init _print_detailed_help _print_full_help _print_help "
@@ -229,6 +232,7 @@ std::vector<std::string> generated_names(const std::string &parser, const std::s
     while (in >> word) names.push_back(stem + (word == "-" ? "" : word));
   };
   add_words(fixed, "");
+  if (repeatable_values) add_words(of_repeatable, "");
   add_words(of_parser, parser);
   add_words(of_record, record);
   names.push_back("_" + parser + "_configfile");

@@ -75,11 +75,14 @@ std::string c_floating_text(const std::string &text, bool long_double);
 // The ordinary identifiers that the generated files declare at file scope
 // for the parser name `parser` and the record name `record`: functions,
 // variables, the argument-kind type and its constants, with every optional
-// section in. Those formed from options and groups (values arrays, group
+// section in but the functions for the values of repeatable options, which
+// are in only with `repeatable_values` (they are written only for such an
+// option). Those formed from options and groups (values arrays, group
 // reset functions, enum constants) are not in it, nor are the macros, which
 // are upper case or end in "_argument" and so never equal an enum constant
 // of an accepted value (it holds "_arg_" or ends in "__NULL").
-std::vector<std::string> generated_names(const std::string &parser, const std::string &record);
+std::vector<std::string> generated_names(const std::string &parser, const std::string &record,
+                                         bool repeatable_values);
 
 // True when `s` is a C identifier and not a keyword.
 bool is_c_identifier(const std::string &s);

@@ -56,7 +56,7 @@ option "f" f "d" flag on
   // Every name the object defines is one the check of enum constants knows
   // (static locals, named with a dot, are no file-scope names).
   std::set<std::string> known = {"cmdline_parser_e_values", "reset_group_g"};
-  for (const std::string &name : generated_names("cmdline_parser", "varnok_args_info"))
+  for (const std::string &name : generated_names("cmdline_parser", "varnok_args_info", true))
     known.insert(name);
   const e2e::Result nm =
       e2e::run_shell("nm --defined-only gcc-c99/cmdline.o | awk '{print $3}'", "",

@@ -416,6 +416,18 @@ TEST(ParsingPrograms, EnumConstantsBesideNearNames) {
         "result=0\n1 1 1 1\n",
         ""},
        {"others", {"-x", "y", "--x-arg=z", "-ttok", "-r", "g"}, 0, "result=0\n0 1 0 1\n", ""}});
+
+  // Without a repeatable option the functions for their values are not
+  // written, and their names are free for constants.
+  const e2e::Program single = {
+      "near_names_single",
+      "package \"near\"\nversion \"1\"\n"
+      "option \"get-multiple\" t \"d\" values=\"token\",\"token_next\" enum optional\n"
+      "option \"update-multiple\" u \"d\" values=\"temp\" default=\"temp\" enum optional\n",
+      {"--include-getopt", "--conf-parser", "--string-parser"},
+      printing_main("  printf(\"%d %d\\n\", a.get_multiple_arg == get_multiple_arg_token_next,\n"
+                    "         a.update_multiple_arg == update_multiple_arg_temp);\n")};
+  e2e::check_program(single, {{"the constants", {"-t", "token_next"}, 0, "result=0\n1 1\n", ""}});
 }
 
 const char *const checks_vnk = R"(package "checks"
