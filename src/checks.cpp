@@ -190,7 +190,7 @@ bool check_enum_constants(const std::string &parser, const std::string &record) 
   for (const varnok_option *opt : varnok_options) {
     const std::string long_name = opt->long_opt;
     if (opt->acceptedvalues)
-      taken.emplace(parser + "_" + opt->var_arg + "_values",
+      taken.emplace(values_array_name(parser, opt->var_arg),
                     "the values array of option '" + long_name + "'");
     if (opt->multiple && has_value_member(opt))
       lists.emplace(std::string(opt->var_arg) + "_list",

@@ -229,7 +229,9 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
   file_save_multiple_gen_class save_multiple;
   file_save_gen_class save;
   for (const varnok_option *opt : varnok_options) {
-    const std::string values = opt->acceptedvalues ? values_array_name(opt) : std::string("0");
+    const std::string values = opt->acceptedvalues
+                                   ? values_array_name(parser_function_name, opt->var_arg)
+                                   : std::string("0");
     const std::string name = c_string_body(opt->long_opt);
     if (opt->multiple) {
       save_multiple.set_has_arg(has_value_member(opt));

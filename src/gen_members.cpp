@@ -31,10 +31,6 @@ void generate_counters(const Collection &collection, const std::string &name, st
 
 }  // namespace
 
-std::string CmdlineParserCreator::values_array_name(const varnok_option *opt) const {
-  return std::string(parser_function_name) + "_" + opt->var_arg + "_values";
-}
-
 void _generate_option_arg(std::ostream &stream, unsigned int indent, const varnok_option *opt) {
   option_arg_gen_class option_arg;
   const std::string star = opt->multiple ? "*" : "";
@@ -116,7 +112,7 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
   for (const varnok_option *opt : varnok_options) {
     if (!opt->acceptedvalues) continue;
     any = true;
-    stream << "extern const char *" << values_array_name(opt)
+    stream << "extern const char *" << values_array_name(parser_function_name, opt->var_arg)
            << "[];  /**< @brief Possible values for " << c_comment_text(opt->long_opt) << ". */\n";
   }
   if (any) stream << "\n";
@@ -127,7 +123,7 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
   for (const varnok_option *opt : varnok_options) {
     if (!opt->acceptedvalues) continue;
     any = true;
-    stream << "const char *" << values_array_name(opt) << "[] = {";
+    stream << "const char *" << values_array_name(parser_function_name, opt->var_arg) << "[] = {";
     bool first = true;
     for (const std::string &v : *opt->acceptedvalues) {
       if (!first) stream << ", ";

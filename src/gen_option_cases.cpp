@@ -183,7 +183,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     }
 
     print_ordinary_branch(stream, indentation, option_gen, opt,
-                          opt->acceptedvalues ? values_array_name(opt) : std::string("0"));
+                          opt->acceptedvalues
+                              ? values_array_name(parser_function_name, opt->var_arg)
+                              : std::string("0"));
     if (has_short) {
       stream << "\n";
     } else {

@@ -233,9 +233,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void print_source(std::ostream &out);
   std::string generate_getopt_string();
 
-  // The name of the accepted-values array of `opt`.
-  std::string values_array_name(const varnok_option *opt) const;
-
   // Release code of one option.
   void free_option(const varnok_option *opt, std::ostream &stream, unsigned int indent);
   // The branches of the option switch, for the options with (has_short) or

@@ -59,6 +59,10 @@ std::string from_value_to_enum(const std::string &name, const std::string &val) 
   return name + "_arg_" + canonize_enum(val);
 }
 
+std::string values_array_name(const std::string &parser, const std::string &var_arg) {
+  return parser + "_" + var_arg + "_values";
+}
+
 void internal_error(const char *file, int line) {
   std::fprintf(stderr, "varnok: bug found in %s:%d!!\n", file, line);
   std::abort();

@@ -39,6 +39,10 @@ std::string to_upper(const std::string &old);
 // The enum constant of one accepted value: name + "_arg_" + canonize_enum(val).
 std::string from_value_to_enum(const std::string &name, const std::string &val);
 
+// The accepted-values array of the option whose variable name is `var_arg`,
+// for the parser name `parser`.
+std::string values_array_name(const std::string &parser, const std::string &var_arg);
+
 // The body of a C string literal holding `text`: a double quote that is not
 // already escaped gets a backslash, a raw line break becomes \n (a raw
 // carriage return \r), a backslash that begins no escape sequence the

@@ -98,22 +98,22 @@ e2e::Row fails(const std::string &conf, const std::string &err = "") {
   return e2e::Row(conf, {"read", "a.conf"}, 1, "", err, "", {{"a.conf", conf}});
 }
 
-std::string requires_argument(const std::string &name, int line = 1) {
-  return "shapes:a.conf:" + std::to_string(line) + ": option '" + name +
-         "' requires an argument in configuration file\n";
+// The reader's message about line `line` of a.conf.
+std::string reader_error(int line, const std::string &what) {
+  return "shapes:a.conf:" + std::to_string(line) + ": " + what + " in configuration file\n";
 }
+
+std::string requires_argument(const std::string &name, int line = 1) {
+  return reader_error(line, "option '" + name + "' requires an argument");
+}
+
+std::string takes_no_argument(const std::string &letter, int line = 1) {
+  return reader_error(line, "option '" + letter + "' takes no argument");
+}
+
+std::string dash_name(int line = 1) { return reader_error(line, "invalid option name '-'"); }
 
 // Each row: a line shape against each kind, by long name and by letter.
-std::string takes_no_argument(const std::string &letter, int line = 1) {
-  return "shapes:a.conf:" + std::to_string(line) + ": option '" + letter +
-         "' takes no argument in configuration file\n";
-}
-
-std::string dash_name(int line = 1) {
-  return "shapes:a.conf:" + std::to_string(line) +
-         ": invalid option name '-' in configuration file\n";
-}
-
 std::vector<e2e::Row> line_rows() {
   return {
       // The name alone.
