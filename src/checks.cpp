@@ -50,7 +50,8 @@ bool is_identifier_stem(const std::string &s) {
 }
 
 int varnok_check_option(varnok_option *n, bool groupoption, bool modeoption) {
-  if (!n->long_opt || !*n->long_opt || !n->desc) return ERR_INTERNAL;
+  if (!n->long_opt || !n->desc) return ERR_INTERNAL;
+  if (!*n->long_opt) return ERR_EMPTY_LONG_NAME;
 
   bool help_allowed = own_help_allowed || string_contains(current_args, "--no-help");
   bool version_allowed = own_version_allowed || string_contains(current_args, "--no-version");
@@ -286,6 +287,9 @@ void check_result(int o, varnok_option *opt) {
       break;
     case ERR_VERSION_REDEFINED:
       message = "if you want to redefine --version, please use option --no-version";
+      break;
+    case ERR_EMPTY_LONG_NAME:
+      message = "empty long option name";
       break;
     default:
       return;

@@ -461,6 +461,9 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
 /**
  * Writes the given options to `outfile' in the configuration-file
  * format; with a null `outfile' only checks that each can be written.
+ * A flag is written where it differs from its start, so that reading
+ * the file turns it once; the help and version options are requests,
+ * not settings, and are left out.
  * @return the number of options refused
  */
 static int
@@ -468,12 +471,6 @@ cmdline_parser_write_options(FILE *outfile, struct varnok_args_info *args_info)
 {
   int i = 0;
 
-  if (args_info->help_given)
-    i += write_into_file(outfile, "help", 0, 0 );
-  if (args_info->detailed_help_given)
-    i += write_into_file(outfile, "detailed-help", 0, 0 );
-  if (args_info->version_given)
-    i += write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
     i += write_into_file(outfile, "input", args_info->input_orig, 0);
   if (args_info->func_name_given)
@@ -518,7 +515,7 @@ cmdline_parser_write_options(FILE *outfile, struct varnok_args_info *args_info)
     i += write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
   if (args_info->strict_hidden_given)
     i += write_into_file(outfile, "strict-hidden", 0, 0 );
-  if (args_info->gen_version_given)
+  if (! args_info->gen_version_flag)
     i += write_into_file(outfile, "gen-version", 0, 0 );
   if (args_info->set_package_given)
     i += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);

@@ -36,16 +36,6 @@ void generate_counter_init(const Collection &collection, const std::string &name
            << "_counter = 0 ;\n";
 }
 
-// The C expression of a non-string default: an enum constant, a floating
-// number with the value the parser's conversion gives the text, or an integer
-// as written (in a form the compiler takes as signed).
-std::string default_expression(const varnok_option *opt) {
-  if (opt->type == ARG_ENUM) return from_value_to_enum(opt->var_arg, opt->default_string);
-  if (opt->type == ARG_FLOAT || opt->type == ARG_DOUBLE || opt->type == ARG_LONGDOUBLE)
-    return c_floating_text(opt->default_string, opt->type == ARG_LONGDOUBLE);
-  return c_number_text(opt->default_string);
-}
-
 // The lines that set one option's value members to their start: its
 // default, else a null pointer or nothing.
 void print_clear_arg(clear_arg_gen_class &clear_arg, const varnok_option *opt, std::ostream &stream,
@@ -161,6 +151,11 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned int 
     list.generate_multiple_opt_list(stream, indent);
     stream << "\n";
   }
+  // What a group reset in the switch leaves for the step's end to drop.
+  if (!groups_dropping_gathered().empty())
+    stream << indent_str << "int group_reset = 0;\t/* the number of a group reset in this step */\n"
+           << indent_str
+           << "unsigned int *group_reset_keep = 0;\t/* the count of the option that reset it */\n";
 }
 
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned int indent) {
@@ -229,6 +224,8 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
   file_save_multiple_gen_class save_multiple;
   file_save_gen_class save;
   for (const varnok_option *opt : varnok_options) {
+    // Help and version ask for something; a saved file holds settings.
+    if (option_role(opt) != ordinary_role) continue;
     const std::string values = opt->acceptedvalues
                                    ? values_array_name(parser_function_name, opt->var_arg)
                                    : std::string("0");
@@ -241,7 +238,10 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save_multiple.generate_file_save_multiple(stream, indent);
     } else {
       save.set_opt_name(name);
-      save.set_given(std::string(opt->var_arg) + "_given");
+      // A flag is saved by its state: where it differs from its start, so
+      // that the one turn a read gives it brings it back.
+      save.set_given(std::string(opt->var_arg) + (opt->type == ARG_FLAG ? "_flag" : "_given"));
+      save.set_start_on(opt->type == ARG_FLAG && opt->flagstat);
       save.set_values(values);
       save.set_arg(takes_argument(opt) ? std::string(opt->var_arg) + "_orig" : std::string());
       save.generate_file_save(stream, indent);

@@ -202,12 +202,22 @@ void CmdlineParserCreator::set_option_switch_fields() {
   // option cases.
   bool update_arg_called = false;
   bool question_mark_free = true;
+  // The save's writers are left out where it writes no option, and
+  // write_into_file where it writes none that is not repeatable: help and
+  // version are not saved.
+  bool saves_options = false;
+  bool single_saves = false;
   for (const varnok_option *opt : varnok_options) {
     if (calls_update_arg(opt)) update_arg_called = true;
     if (opt->short_opt == '?') question_mark_free = false;
+    if (option_role(opt) != ordinary_role) continue;
+    saves_options = true;
+    if (!opt->multiple) single_saves = true;
   }
   c_source_gen_class::set_no_options(!update_arg_called);
   c_source_gen_class::set_handle_question_mark(question_mark_free);
+  c_source_gen_class::set_saves_options(saves_options);
+  c_source_gen_class::set_single_saves(single_saves);
 
   // Without options of its own the parser duplicates strings only for the
   // unnamed arguments and the two extra parsers.
@@ -287,9 +297,10 @@ int CmdlineParserCreator::generate() {
     return 1;
   }
   // The header is included by its name, so each file name must be able to
-  // stand between the double quotes of an include line.
+  // stand between the double quotes of an include line, where a trigraph
+  // would be read as another character.
   for (const char *name : {header_filename, c_filename}) {
-    if (!*filename || std::strpbrk(name, "\"\\\n\r")) {
+    if (!*filename || std::strpbrk(name, "\"\\\n\r") || has_trigraph(name)) {
       std::fprintf(stderr, "varnok: invalid file name: %s\n", name);
       return 1;
     }

@@ -159,9 +159,11 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;
   void generate_init_args_info(std::ostream &stream, unsigned int indent) override;
 
-  // gen_option_cases.cpp: the branches of the option switch.
+  // gen_option_cases.cpp: the branches of the option switch, and what a
+  // group reset in one of them drops after the switch.
   void generate_handle_option(std::ostream &stream, unsigned int indent) override;
   void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;
+  void generate_pending_drops(std::ostream &stream, unsigned int indent) override;
 
   // gen_checks.cpp: required options, dependencies, groups, modes.
   void generate_handle_required(std::ostream &stream, unsigned int indent) override;

@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include "vnks.h"
+
 char *canonize_names(const char *name) {
   size_t len = std::strlen(name);
   char *res = static_cast<char *>(std::malloc(len + 1));
@@ -276,3 +278,16 @@ std::string to_c_identifier(const std::string &s) {
 }
 
 std::string c_string_literal(const std::string &text) { return "\"" + c_string_body(text) + "\""; }
+
+std::string default_expression(const varnok_option *opt) {
+  if (opt->type == ARG_ENUM) return from_value_to_enum(opt->var_arg, opt->default_string);
+  if (opt->type == ARG_FLOAT || opt->type == ARG_DOUBLE || opt->type == ARG_LONGDOUBLE)
+    return c_floating_text(opt->default_string, opt->type == ARG_LONGDOUBLE);
+  return c_number_text(opt->default_string);
+}
+
+bool has_trigraph(const std::string &s) {
+  for (size_t i = 0; i + 2 < s.size(); ++i)
+    if (s[i] == '?' && s[i + 1] == '?' && is_trigraph_end(s[i + 2])) return true;
+  return false;
+}

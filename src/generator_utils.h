@@ -76,6 +76,17 @@ std::string c_number_text(const std::string &text);
 // written as strtold reads it, with the suffix L.
 std::string c_floating_text(const std::string &text, bool long_double);
 
+struct varnok_option;
+
+// The C expression of the non-string default of `opt`: an enum constant, a
+// floating number with the value the parser's conversion gives the text
+// (c_floating_text), or an integer as written (c_number_text). Init, the
+// fill of a repeatable option and its bare occurrence all start from it.
+std::string default_expression(const varnok_option *opt);
+
+// `s` holds a trigraph: "??" followed by one of =(/)'<!>-.
+bool has_trigraph(const std::string &s);
+
 // The ordinary identifiers that the generated files declare at file scope
 // for the parser name `parser` and the record name `record`: functions,
 // variables, the argument-kind type and its constants, with every optional

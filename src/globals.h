@@ -25,6 +25,7 @@
 #define ERR_MODE_MISSING 16
 #define ERR_HELP_REDEFINED 17
 #define ERR_VERSION_REDEFINED 18
+#define ERR_EMPTY_LONG_NAME 19
 
 // The model.
 extern varnok_option_list varnok_options;

@@ -1,5 +1,8 @@
 // Read-only questions about the option model; each stops at the first answer.
+#include "queries.h"
+
 #include <cstring>
+#include <utility>
 
 #include "globals.h"
 
@@ -77,4 +80,20 @@ bool has_multiple_options_all_string() {
 
 bool string_contains(const char *s, const char *tofind) {
   return s && tofind && strstr(s, tofind) != nullptr;
+}
+
+std::map<std::string, std::vector<const varnok_option *>> groups_dropping_gathered() {
+  // One pass over the list: every group's member count and repeatable members.
+  std::map<std::string, std::pair<size_t, std::vector<const varnok_option *>>> groups;
+  for (const varnok_option *o : varnok_options) {
+    if (!o->group_value) continue;
+    auto &group = groups[o->group_value];
+    ++group.first;
+    if (o->multiple) group.second.push_back(o);
+  }
+  std::map<std::string, std::vector<const varnok_option *>> res;
+  for (auto &group : groups)
+    if (!group.second.second.empty() && group.second.first > 1)
+      res.emplace(group.first, std::move(group.second.second));
+  return res;
 }

@@ -4,6 +4,10 @@
 #ifndef VARNOK_QUERIES_H
 #define VARNOK_QUERIES_H
 
+#include <map>
+#include <string>
+#include <vector>
+
 struct varnok_option;
 
 // The option takes a value on the command line: its type is neither none
@@ -43,6 +47,11 @@ bool has_multiple_options_string();
 // There are repeatable options, and those with a value member are all of
 // type string.
 bool has_multiple_options_all_string();
+// The groups whose reset in the middle of a parse drops what other members
+// gathered in it: those with a repeatable member and at least one more
+// member. Each comes with its repeatable members in list order; the map
+// keeps the groups in name order.
+std::map<std::string, std::vector<const varnok_option *>> groups_dropping_gathered();
 // `s` is not null and holds `tofind`.
 bool string_contains(const char *s, const char *tofind);
 

@@ -28,6 +28,8 @@ groupoption "level" L "Level" int default="1" group="dest"
 defgroup "sel"
 groupoption "pick" p "Pick" string multiple group="sel"
 groupoption "drop" - "Drop" int multiple group="sel"
+option "rate" r "Rate" float multiple argoptional default="3.4028235e38" optional
+option "span" - "Span" longdouble multiple argoptional default="1e400" optional
 )";
 
 // prog named WORD...   the command line WORD..., then the file its --config
@@ -75,9 +77,8 @@ static void compare_saved (struct varnok_args_info *a)
     return;
   if (! same_given (a->config_given, a->config_orig, b.config_given, b.config_orig))
     printf ("config differs\n");
-  /* a flag given in both parses is back where it started, yet given */
-  if ((a->verbose_given != 0) != (b.verbose_given != 0)
-      || (a->verbose_given < 2 && a->verbose_flag != b.verbose_flag))
+  /* a flag reads back as it stands: given where it differs from its start */
+  if (a->verbose_flag != b.verbose_flag || (b.verbose_given != 0) != (a->verbose_flag != 0))
     printf ("verbose differs\n");
   if (! same_given (a->count_given, a->count_orig, b.count_given, b.count_orig)
       || (a->count_given && a->count_arg != b.count_arg))
@@ -98,6 +99,14 @@ static void compare_saved (struct varnok_args_info *a)
   for (i = 0; i < a->drop_given && i < b.drop_given; ++i)
     if (a->drop_arg[i] != b.drop_arg[i])
       printf ("drop %u differs\n", i);
+  if (a->rate_given != b.rate_given || a->span_given != b.span_given)
+    printf ("a repeatable option with a default differs\n");
+  for (i = 0; i < a->rate_given && i < b.rate_given; ++i)
+    if (a->rate_arg[i] != b.rate_arg[i] || ! same (a->rate_orig[i], b.rate_orig[i]))
+      printf ("rate %u differs\n", i);
+  for (i = 0; i < a->span_given && i < b.span_given; ++i)
+    if (a->span_arg[i] != b.span_arg[i] || ! same (a->span_orig[i], b.span_orig[i]))
+      printf ("span %u differs\n", i);
   if (! same_given (a->name_given, a->name_orig, b.name_given, b.name_orig)
       || ! same (a->name_arg, b.name_arg))
     printf ("name differs\n");
@@ -150,6 +159,12 @@ int main (int argc, char **argv)
   printf ("groups fmt %d out %d dest %d sel %d\n", a.fmt_group_counter, a.out_group_counter,
           a.dest_group_counter, a.sel_group_counter);
   printf ("name %s level %d\n", text (a.name_arg), a.level_arg);
+  if (a.rate_given)
+    printf ("rate %g %s\n", (double) a.rate_arg[0], text (a.rate_orig[0]));
+  if (a.span_given)
+    printf ("span %Lg %s\n", a.span_arg[0], text (a.span_orig[0]));
+  if (a.help_given || a.version_given)
+    printf ("asked for help %u version %u\n", a.help_given, a.version_given);
   compare_saved (&a);
   cmdline_parser_free (&a);
   free (params);
@@ -227,11 +242,27 @@ TEST(ConfRecipes, GroupsAcrossTheTwoParses) {
       named("a group of repeatable options only, the file's values appended",
             {"-p", "a", "--config", "f.conf"}, "pick b\n", 0,
             record("config=\"f.conf\"\npick=\"a\"\npick=\"b\"\n", "fmt 0 out 0 dest 0 sel 1")),
+      // A flag is saved as it stands: turned twice, it is back at its start.
       first("a flag given in both parses", "verbose\nname a.txt\n", {"-v", "-n", "1"}, 0,
-            "verbose\ncount=\"1\"\nname=\"a.txt\"\ngroups fmt 0 out 0 dest 1 sel 0\n"
-            "name a.txt level 1\nread back\n"),
+            record("count=\"1\"\nname=\"a.txt\"\n", "fmt 0 out 0 dest 1 sel 0",
+                   "name a.txt level 1")),
+      first("a flag given once in each of the two parses and once more", "verbose\n", {"-v", "-v"},
+            1, "", "prog: `--verbose' (`-v') option given more than once\n"),
+      // A bare occurrence stores the value the default starts at, even one
+      // the parser's own conversion would refuse.
+      first("a bare repeatable occurrence with its default", "rate\n", {"--span", "-r", "-r2"}, 0,
+            "rate\nrate\nrate=\"2\"\nspan\ngroups fmt 0 out 0 dest 0 sel 0\n"
+            "name out.txt level 1\nrate 3.40282e+38 (null)\nspan 1e+400 (null)\nread back\n"),
+      // With help and version not handled, asking for them is no setting.
+      first("help and version are not saved", "count 2\n", {"-v", "--help", "--version"}, 0,
+            "verbose\ncount=\"2\"\ngroups fmt 0 out 0 dest 0 sel 0\nname out.txt level 1\n"
+            "asked for help 1 version 0\nread back\n"),
   };
-  e2e::check_program({"conf_recipes_groups", description, {"--conf-parser"}, main_c}, rows);
+  e2e::check_program({"conf_recipes_groups",
+                      description,
+                      {"--conf-parser", "--no-handle-help", "--no-handle-version"},
+                      main_c},
+                     rows);
 }
 
 // prog WORD...       parse WORD..., save the record as saved.conf and show

@@ -219,7 +219,8 @@ int main(int argc, char **argv) {
   } else if (!strcmp(argv[1], "dump")) {
     a.str_given = 1;
     a.str_orig = varnok_strdup("say \"hi\"");
-    a.on_given = 1;
+    a.on_given = 1; /* a flag is saved where it is turned from its start */
+    a.on_flag = 0;
     a.pick_given = 1;
     a.pick_orig = varnok_strdup("al");
     a.many_given = 2;
@@ -231,6 +232,7 @@ int main(int argc, char **argv) {
     a.color_given = 1;
     a.color_orig = varnok_strdup("dark");
     a.off_given = 1;
+    a.off_flag = 1;
     a.nums_given = 2;
     a.nums_arg = (int *) malloc(2 * sizeof(int));
     a.nums_orig = strings2("1", "0x2");

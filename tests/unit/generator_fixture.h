@@ -101,6 +101,7 @@ class GeneratorProbe : public CmdlineParserCreator {
   VARNOK_PROBE_HOOK(long_option_struct)
   VARNOK_PROBE_HOOK(multiple_fill_array)
   VARNOK_PROBE_HOOK(option_values)
+  VARNOK_PROBE_HOOK(pending_drops)
   VARNOK_PROBE_HOOK(reset_groups)
   VARNOK_PROBE_HOOK(update_multiple_given)
 #undef VARNOK_PROBE_HOOK

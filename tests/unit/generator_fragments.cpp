@@ -31,6 +31,9 @@ struct OptionFields {
   std::string possible_values = "0";
   std::string short_option = "b";
   std::string structure = "args_info";
+  std::string group_number;
+  std::string bare_default;
+  std::string bare_member;
 };
 
 std::string print_option(const OptionFields &f, unsigned indent) {
@@ -51,6 +54,9 @@ std::string print_option(const OptionFields &f, unsigned indent) {
   g.set_possible_values(f.possible_values);
   g.set_short_option(f.short_option);
   g.set_structure(f.structure);
+  g.set_group_number(f.group_number);
+  g.set_bare_default(f.bare_default);
+  g.set_bare_member(f.bare_member);
   std::ostringstream out;
   g.generate_generic_option(out, indent);
   return out.str();
@@ -176,8 +182,24 @@ TEST(GeneratorFragments, GenericOptionForms) {
         {{"case 'b':\t/* the bar.  */", "", "  if (args_info->my_grp_group_counter && override)",
           "    reset_group_my_grp (args_info);",
           "  /* a repeat that the update keeps out (given before, no override) is not counted */",
-          "  if (! args_info->bar_given || override)", "    args_info->my_grp_group_counter += 1;",
-          ""},
+          "  if (! args_info->bar_given)", "    args_info->my_grp_group_counter += 1;", ""},
+         general_update_bar,
+         {"", "  break;"}});
+    cases.push_back(c);
+  }
+  {
+    // The drop of what the other members gathered is left to the step's
+    // end, which the group's number selects.
+    Case c{"group member whose reset drops gathered values", {}, {}};
+    c.fields.option_has_group = true;
+    c.fields.group_var_name = "my_grp";
+    c.fields.group_number = "2";
+    c.expected = cat(
+        {{"case 'b':\t/* the bar.  */", "", "  if (args_info->my_grp_group_counter && override)",
+          "    {", "      reset_group_my_grp (args_info);",
+          "      group_reset = 2;\t/* its other options' gathered values go too */", "    }",
+          "  /* a repeat that the update keeps out (given before, no override) is not counted */",
+          "  if (! args_info->bar_given)", "    args_info->my_grp_group_counter += 1;", ""},
          general_update_bar,
          {"", "  break;"}});
     cases.push_back(c);
@@ -206,10 +228,51 @@ TEST(GeneratorFragments, GenericOptionForms) {
                   "      \"bar\", 'b',",
                   "      additional_error))",
                   "    goto failure;",
-                  "  if (!args_info->bar_group)",
+                  "  if (! args_info->bar_group && args_info->grp_group_counter && override)",
+                  "    reset_group_grp (args_info);",
+                  "  if (! args_info->bar_group)",
                   "    {",
-                  "      if (args_info->grp_group_counter && override)",
-                  "        reset_group_grp (args_info);",
+                  "      args_info->bar_group = 1;",
+                  "      args_info->grp_group_counter += 1;",
+                  "    }",
+                  "",
+                  "  break;"};
+    cases.push_back(c);
+  }
+  {
+    // A repeatable member keeps what it gathered itself; a bare occurrence
+    // stores the start value without converting the default's text.
+    Case c{"multiple with a bare default, in a group whose reset drops", {}, {}};
+    c.fields.multiple = true;
+    c.fields.structure = "bar_list";
+    c.fields.option_has_group = true;
+    c.fields.group_var_name = "grp";
+    c.fields.group_number = "1";
+    c.fields.arg_type = "ARG_FLOAT";
+    c.fields.default_value = "\"1e1\"";
+    c.fields.bare_member = "float_arg";
+    c.fields.bare_default = "10.0";
+    c.expected = {"case 'b':\t/* the bar.  */",
+                  "",
+                  "  if (! optarg)\t/* given bare: the value its default starts at */",
+                  "    {",
+                  "      add_node (&bar_list);",
+                  "      bar_list->arg.float_arg = 10.0;",
+                  "      local_args_info.bar_given++;",
+                  "    }",
+                  "  else if (update_multiple_arg_temp(&bar_list, ",
+                  "      &(local_args_info.bar_given), optarg, 0, \"1e1\", ARG_FLOAT,",
+                  "      \"bar\", 'b',",
+                  "      additional_error))",
+                  "    goto failure;",
+                  "  if (! args_info->bar_group && args_info->grp_group_counter && override)",
+                  "    {",
+                  "      reset_group_grp (args_info);",
+                  "      group_reset = 1;\t/* its other options' gathered values go too */",
+                  "      group_reset_keep = &(local_args_info.bar_given);",
+                  "    }",
+                  "  if (! args_info->bar_group)",
+                  "    {",
                   "      args_info->bar_group = 1;",
                   "      args_info->grp_group_counter += 1;",
                   "    }",

@@ -194,13 +194,16 @@ option "req" r "R" int)"));
 TEST_F(HooksLifeCycle, FileSaveLoop) {
   read(R"(
 option "flag" - "F" flag off
+option "lit" - "L" flag on
 option "color" - "C" string values="red","blue" optional
 option "plain" - "P" int optional
 option "many" - "M" string multiple optional
 option "times" - "T" multiple optional)");
+  // A flag is saved where it differs from its start.
   EXPECT_EQ(GeneratorProbe(settings).file_save_loop(2),
             indented_lines(
-                {"if (args_info->flag_given)", "  i += write_into_file(outfile, \"flag\", 0, 0 );",
+                {"if (args_info->flag_flag)", "  i += write_into_file(outfile, \"flag\", 0, 0 );",
+                 "if (! args_info->lit_flag)", "  i += write_into_file(outfile, \"lit\", 0, 0 );",
                  "if (args_info->color_given)",
                  "  i += write_into_file(outfile, \"color\", args_info->color_orig, "
                  "cmdline_parser_color_values);",

@@ -201,21 +201,22 @@ TEST_F(GeneratorOptionCases, FieldsOfOrdinaryOptions) {
        "defgroup \"my grp\"\ngroupoption \"g1\" g \"g\" group=\"my grp\"\n",
        {"  if (args_info->my_grp_group_counter && override)\n",
         "    reset_group_my_grp (args_info);\n"}},
-      {"a group reset drops what the group's other repeatable options gathered",
+      {"a group reset leaves what the group's other repeatable options gathered to the drop",
        "defgroup \"g\"\ngroupoption \"one\" o \"o\" group=\"g\"\n"
-       "groupoption \"many\" m \"m\" string multiple group=\"g\"\n"
-       "groupoption \"count\" c \"c\" multiple group=\"g\"\n",
+       "groupoption \"many\" m \"m\" string multiple group=\"g\"\n",
        {"  if (args_info->g_group_counter && override)\n"
         "            {\n"
         "              reset_group_g (args_info);\n"
-        "              free_list (many_list, 1);\n"
-        "              many_list = NULL;\n"
-        "              local_args_info.many_given = 0;\n"
-        "              local_args_info.count_given = 0;\n"
+        "              group_reset = 1;\t/* its other options' gathered values go too */\n"
         "            }\n",
-        "                  reset_group_g (args_info);\n"
-        "                  local_args_info.count_given = 0;\n"
-        "                }\n"}},
+        "              group_reset = 1;\t/* its other options' gathered values go too */\n"
+        "              group_reset_keep = &(local_args_info.many_given);\n"}},
+      {"a bare repeatable occurrence stores its default's start value",
+       "option \"s\" s \"s\" string multiple argoptional default=\"a\\\"b\" optional\n"
+       "option \"e\" e \"e\" enum values=\"x\",\"y\" multiple argoptional default=\"y\" "
+       "optional\n",
+       {"              s_list->arg.string_arg = varnok_strdup (\"a\\\"b\");\n",
+        "              e_list->arg.int_arg = e_arg_y;\n"}},
       {"mode counter",
        "defmode \"m.1\"\nmodeoption \"m1\" m \"m\" mode=\"m.1\" optional\n",
        {"  args_info->m_1_mode_counter += 1;\n"}},
@@ -231,6 +232,61 @@ TEST_F(GeneratorOptionCases, FieldsOfOrdinaryOptions) {
     for (const std::string &piece : c.has)
       EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": no " << piece << "\n" << text;
   }
+}
+
+TEST_F(GeneratorOptionCases, GroupDropsAfterTheSwitch) {
+  // Only a group with a repeatable member and another member drops; the
+  // groups are numbered in name order, as their branches name them.
+  ASSERT_TRUE(
+      read_model("defgroup \"b\"\ndefgroup \"a\"\ndefgroup \"lone\"\ndefgroup \"flat\"\n"
+                 "groupoption \"b1\" - \"x\" group=\"b\"\n"
+                 "groupoption \"b2\" - \"x\" int multiple group=\"b\"\n"
+                 "groupoption \"a1\" - \"x\" multiple group=\"a\"\n"
+                 "groupoption \"a2\" - \"x\" string multiple group=\"a\"\n"
+                 "groupoption \"l1\" - \"x\" string multiple group=\"lone\"\n"
+                 "groupoption \"f1\" - \"x\" group=\"flat\"\n"
+                 "groupoption \"f2\" - \"x\" group=\"flat\"\n"));
+  GeneratorProbe p;
+  EXPECT_EQ(p.pending_drops(6),
+            "\n" + block(6, {"/* A group reset drops what its other repeatable options gathered",
+                             "   in this parse.  */",
+                             "switch (group_reset)",
+                             "  {",
+                             "  case 1:\t/* a */",
+                             "    if (group_reset_keep != &(local_args_info.a1_given))",
+                             "      {",
+                             "        local_args_info.a1_given = 0;",
+                             "      }",
+                             "    if (group_reset_keep != &(local_args_info.a2_given))",
+                             "      {",
+                             "        free_list (a2_list, 1);",
+                             "        a2_list = NULL;",
+                             "        local_args_info.a2_given = 0;",
+                             "      }",
+                             "    break;",
+                             "  case 2:\t/* b */",
+                             "    if (group_reset_keep != &(local_args_info.b2_given))",
+                             "      {",
+                             "        free_list (b2_list, 0);",
+                             "        b2_list = NULL;",
+                             "        local_args_info.b2_given = 0;",
+                             "      }",
+                             "    break;",
+                             "  }",
+                             "group_reset = 0;",
+                             "group_reset_keep = 0;"}));
+  const std::string branches = p.handle_no_short_option(10);
+  EXPECT_NE(branches.find("group_reset = 2;"), std::string::npos) << branches;
+  EXPECT_EQ(branches.find("group_reset = 3;"), std::string::npos) << branches;
+  EXPECT_NE(p.list_def(2).find("  int group_reset = 0;"), std::string::npos);
+
+  reset_generator_test_state();
+  ASSERT_TRUE(
+      read_model("defgroup \"lone\"\n"
+                 "groupoption \"l1\" - \"x\" string multiple group=\"lone\"\n"));
+  GeneratorProbe q;
+  EXPECT_EQ(q.pending_drops(6), "");
+  EXPECT_EQ(q.list_def(2).find("group_reset"), std::string::npos);
 }
 
 TEST_F(GeneratorOptionCases, QuestionMarkLetter) {

@@ -57,6 +57,7 @@ class Source : public c_source_gen_class {
   void generate_list_free(std::ostream &, unsigned) override {}
   void generate_long_option_struct(std::ostream &, unsigned) override {}
   void generate_multiple_fill_array(std::ostream &, unsigned) override {}
+  void generate_pending_drops(std::ostream &, unsigned) override {}
   void generate_reset_groups(std::ostream &, unsigned) override {}
   void generate_update_multiple_given(std::ostream &, unsigned) override {}
 };
