@@ -83,15 +83,22 @@ static int same_list (unsigned int a_given, char **a, char **a_orig, unsigned in
 /* Whether `b', read back from the saved `a', holds the same options. */
 static int same_options (const struct varnok_args_info *a, const struct varnok_args_info *b)
 {
-  if (!same_given (a->help_given, 0, b->help_given, 0)
-      || !same_given (a->version_given, 0, b->version_given, 0)
-      || !same_given (a->verbose_given, 0, b->verbose_given, 0)
+  unsigned i;
+
+  /* help and version are requests, which a saved file leaves out */
+  if (b->help_given || b->version_given
       || !same_given (a->json_given, 0, b->json_given, 0)
       || !same_given (a->xml_given, 0, b->xml_given, 0))
     return 0;
-  /* a flag given in two parses with override is back where it started */
-  if (a->verbose_given < 2 && a->verbose_flag != b->verbose_flag)
+  /* a flag reads back as it stands: given where it differs from its start */
+  if (a->verbose_flag != b->verbose_flag || (b->verbose_given != 0) != (a->verbose_flag != 0))
     return 0;
+  /* a bare element of rate holds its default and no text */
+  if (a->rate_given != b->rate_given)
+    return 0;
+  for (i = 0; i < a->rate_given; ++i)
+    if (a->rate_arg[i] != b->rate_arg[i] || !same_text (a->rate_orig[i], b->rate_orig[i]))
+      return 0;
   if (!same_given (a->name_given, a->name_orig, b->name_given, b->name_orig)
       || (a->name_given && !same_text (a->name_arg, b->name_arg)))
     return 0;
@@ -125,10 +132,6 @@ static void check_saved_file_reads_back (const struct varnok_args_info *args_inf
   struct cmdline_parser_params params;
   struct varnok_args_info back;
 
-  /* help and version end a parse where they stand, and the save writes
-     them first: such a file reads back only up to them */
-  if (args_info->help_given || args_info->version_given)
-    return;
   if (cmdline_parser_file_save ("saved.conf", (struct varnok_args_info *) args_info) != 0)
     return; /* a value that cannot be saved faithfully is refused */
   cmdline_parser_params_init (&params);

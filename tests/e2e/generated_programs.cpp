@@ -141,4 +141,96 @@ TEST(GeneratedPrograms, SanitizersReportWhatNothingSet) {
   }
 }
 
+// A group of `members` repeatable string options m0, m1, ... beside one
+// plain member and a repeatable option of no group.
+std::string group_of_repeatable(int members) {
+  std::string vnk =
+      "package \"many\"\nversion \"1\"\ndefgroup \"g\"\n"
+      "groupoption \"plain\" p \"Plain\" group=\"g\"\n"
+      "option \"other\" o \"Of no group\" string multiple optional\n";
+  for (int i = 0; i < members; ++i)
+    vnk += "groupoption \"m" + std::to_string(i) + "\" - \"Member\" string multiple group=\"g\"\n";
+  return vnk;
+}
+
+// A group reset drops what the group's other repeatable options gathered in
+// the parse, written once for the group: the source grows in proportion to
+// the number of members, and the parser still holds to each standard.
+TEST(GeneratedPrograms, GroupOfManyRepeatableMembers) {
+  const char *const main_c = R"C(#include <stdio.h>
+#include <stdlib.h>
+#include "cmdline.h"
+#include "pattern.h"
+
+static void show (const char *name, unsigned given, char **values)
+{
+  unsigned i;
+  if (! given)
+    return;
+  printf ("%s", name);
+  for (i = 0; i < given; ++i)
+    printf (" %s", values[i]);
+  printf ("\n");
+}
+
+int main (int argc, char **argv)
+{
+  struct varnok_args_info a;
+  struct cmdline_parser_params *params = cmdline_parser_params_create ();
+
+  FILL (a);
+  params->override = 1;
+  if (cmdline_parser_ext (argc, argv, &a, params) != 0)
+    return 1;
+  show ("m0", a.m0_given, a.m0_arg);
+  show ("m1", a.m1_given, a.m1_arg);
+  show ("m39", a.m39_given, a.m39_arg);
+  show ("other", a.other_given, a.other_arg);
+  printf ("plain %u group %d\n", a.plain_given, a.g_group_counter);
+  cmdline_parser_free (&a);
+  free (params);
+  return 0;
+}
+)C";
+  const std::vector<e2e::Row> rows = {
+      {"a repeatable member counts once",
+       {"--m0=a", "--m0=b,c"},
+       0,
+       "m0 a b c\nplain 0 group 1\n",
+       ""},
+      {"each member drops what the one before gathered",
+       {"--m0=a", "--m1=b", "--m39=x", "--m0=c"},
+       0,
+       "m0 c\nplain 0 group 1\n",
+       ""},
+      {"a plain member after repeatable ones",
+       {"--m1=a", "--m39=b", "-p"},
+       0,
+       "plain 1 group 1\n",
+       ""},
+      {"a repeatable member after the plain one",
+       {"-p", "--m39=b"},
+       0,
+       "m39 b\nplain 0 group 1\n",
+       ""},
+      {"an option of no group keeps its values",
+       {"-o", "x", "--m0=a", "-o", "y", "--m1=b"},
+       0,
+       "m1 b\nother x y\nplain 0 group 1\n",
+       ""},
+  };
+  e2e::check_program({"group_of_repeatable", group_of_repeatable(40), {"-C", "-S"}, main_c}, rows);
+
+  std::vector<size_t> sizes;
+  for (int members : {500, 2000}) {
+    const std::string dir = e2e::fresh_dir("programs/group_size_" + std::to_string(members));
+    e2e::write_file(dir + "/input.vnk", group_of_repeatable(members));
+    const e2e::Result gen = e2e::varnok({"-i", "input.vnk"}, "", dir);
+    ASSERT_EQ(gen.status, 0) << gen.err;
+    sizes.push_back(e2e::read_file(dir + "/cmdline.c").size());
+  }
+  EXPECT_LT(sizes[0], 3u << 20) << "500 members";
+  EXPECT_LE(sizes[1], 5 * sizes[0]) << "2,000 members against 500";
+}
+
 }  // namespace

@@ -216,6 +216,8 @@ TEST(ReaderErrors, OptionChecksReportFileAndLine) {
        opt_err(1, "invalid default value"), 1},
       {"bound_too_big", "option \"a\" a \"d\" int multiple(1-4294967296)", opt_err(1, invalid_kind),
        1},
+      {"long_name_empty", "option \"x\" x \"d\"\noption \"\" a \"text\" optional",
+       opt_err(2, "empty long option name"), 1},
       {"long_redefined", "option \"x\" a \"d\"\noption \"x\" b \"d\"",
        opt_err(2, "long option redefined 'x'"), 1},
       {"short_redefined", "option \"x\" c \"d\"\n\noption \"y\" c \"d\"",
