@@ -132,6 +132,11 @@ static void check_saved_file_reads_back (const struct varnok_args_info *args_inf
   struct cmdline_parser_params params;
   struct varnok_args_info back;
 
+  /* a parse that meets help or version returns there, before the checks
+     and before the values its repeatable options gathered are kept: its
+     record is no complete parse, which a file must give back */
+  if (args_info->help_given || args_info->version_given)
+    return;
   if (cmdline_parser_file_save ("saved.conf", (struct varnok_args_info *) args_info) != 0)
     return; /* a value that cannot be saved faithfully is refused */
   cmdline_parser_params_init (&params);

@@ -1,4 +1,5 @@
-// Read-only questions about the option model; each stops at the first answer.
+// Read-only questions about the option model; the has_* questions stop at the
+// first answer.
 #include "queries.h"
 
 #include <cstring>
