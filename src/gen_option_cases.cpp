@@ -1,6 +1,5 @@
 // The branches of the generated option switch: one case per short letter,
 // and the chain of long-name tests under case 0.
-#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -14,14 +13,6 @@
 #include "skels/handle_version.h"
 
 namespace {
-
-// The option has the name of the automatic option of `role`, and its letter
-// or none.
-bool in_automatic_form(const varnok_option *opt, OptionRole role) {
-  const AutomaticOption &automatic = automatic_option(role);
-  return opt->long_opt && std::strcmp(opt->long_opt, automatic.long_name) == 0 &&
-         (!opt->short_opt || opt->short_opt == automatic.letter);
-}
 
 // The branch of a handled help, full-help or detailed-help option: it prints
 // the help and ends the program.
@@ -100,30 +91,6 @@ void print_ordinary_branch(std::ostream &stream, unsigned int indentation,
 }
 
 }  // namespace
-
-OptionRole CmdlineParserCreator::option_role(const varnok_option *opt) const {
-  // Only the forms the help and version branches can serve count: help with
-  // the letter h or none, version with V or none, and the full and detailed
-  // help without a letter and only where their print function exists. Any
-  // other option of these names is an ordinary option.
-  if (!no_help) {
-    if (in_automatic_form(opt, help_role)) return help_role;
-    if (in_automatic_form(opt, full_help_role) && c_source_gen_class::has_hidden)
-      return full_help_role;
-    if (in_automatic_form(opt, detailed_help_role) && c_source_gen_class::has_details)
-      return detailed_help_role;
-  }
-  if (!no_version && in_automatic_form(opt, version_role)) return version_role;
-  return ordinary_role;
-}
-
-bool CmdlineParserCreator::calls_update_arg(const varnok_option *opt) const {
-  const OptionRole role = option_role(opt);
-  if (role == version_role) return no_handle_version;
-  if (role != ordinary_role) return no_handle_help;
-  // A repeatable option without argument is only counted.
-  return !(opt->multiple && !has_value_member(opt));
-}
 
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned int indentation) {
   handle_options(stream, indentation, true);

@@ -242,9 +242,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
   void generateBreak(std::ostream &stream, unsigned int indent);
 
-  // The role of `opt` in the option switch (automatic_options.h).
+  // The role of `opt` in the option switch (automatic_options.h), and
+  // whether its branch stores through update_arg; option_roles.cpp.
   OptionRole option_role(const varnok_option *opt) const;
-  // Whether the option's branch stores through update_arg.
   bool calls_update_arg(const varnok_option *opt) const;
 };
 
