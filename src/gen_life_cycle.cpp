@@ -48,9 +48,7 @@ void print_clear_arg(clear_arg_gen_class &clear_arg, const varnok_option *opt, s
   if (opt->multiple) {
     clear_arg.set_value("NULL");
   } else if (opt->type == ARG_STRING) {
-    clear_arg.set_value(has_default(opt)
-                            ? "varnok_strdup (" + c_string_literal(opt->default_string) + ")"
-                            : std::string("NULL"));
+    clear_arg.set_value(has_default(opt) ? start_value(opt) : std::string("NULL"));
   } else if (opt->type == ARG_FLAG) {
     clear_arg.set_suffix("flag");
     clear_arg.set_value(opt->flagstat ? "1" : "0");
@@ -152,7 +150,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned int 
     stream << "\n";
   }
   // What a group reset in the switch leaves for the step's end to drop.
-  if (!groups_dropping_gathered().empty())
+  if (!group_drops.empty())
     stream << indent_str << "int group_reset = 0;\t/* the number of a group reset in this step */\n"
            << indent_str
            << "unsigned int *group_reset_keep = 0;\t/* the count of the option that reset it */\n";

@@ -1,6 +1,5 @@
 // The branches of the generated option switch: one case per short letter,
 // and the chain of long-name tests under case 0.
-#include <map>
 #include <sstream>
 
 #include "generator.h"
@@ -38,16 +37,6 @@ void print_version_branch(std::ostream &stream, unsigned int indentation, const 
   stream << "\n\n";
 }
 
-// The number by which the branches of a group's options name it to the
-// drop after the switch, for the groups that have such a drop: 1, 2, ...
-// in name order.
-std::map<std::string, std::string> group_reset_numbers() {
-  std::map<std::string, std::string> numbers;
-  for (const auto &group : groups_dropping_gathered())
-    numbers.emplace(group.first, std::to_string(numbers.size() + 1));
-  return numbers;
-}
-
 // A bare occurrence of a repeatable option with an optional argument and a
 // default stores the value that init and the fill start the option at: the
 // union member it goes into and that value.
@@ -57,19 +46,16 @@ void set_bare_default(generic_option_gen_class &option_gen, const varnok_option 
     return;
   }
   option_gen.set_bare_member(std::string(arg_types_names[opt->type]) + "_arg");
-  option_gen.set_bare_default(opt->type == ARG_STRING
-                                  ? "varnok_strdup (" + c_string_literal(opt->default_string) + ")"
-                                  : default_expression(opt));
+  option_gen.set_bare_default(start_value(opt));
 }
 
 // An ordinary branch: `option_gen` holds the option's names, comment and
 // final instructions; this sets what the option's kind, group and mode
 // decide and prints it. `values` names the accepted-values array, or is "0";
-// `group_numbers` is group_reset_numbers().
+// `drops` are the generator's group drops.
 void print_ordinary_branch(std::ostream &stream, unsigned int indentation,
                            generic_option_gen_class &option_gen, const varnok_option *opt,
-                           const std::string &values,
-                           const std::map<std::string, std::string> &group_numbers) {
+                           const std::string &values, const GroupDrops &drops) {
   option_gen.set_possible_values(values);
   if (has_default(opt))
     option_gen.set_default_value(c_string_literal(opt->default_string));
@@ -78,8 +64,8 @@ void print_ordinary_branch(std::ostream &stream, unsigned int indentation,
   if (opt->type < 0 || opt->type >= ARG_TYPE_COUNT) internal_error(__FILE__, __LINE__);
   option_gen.set_arg_type(arg_type_constants[opt->type]);
   option_gen.set_option_has_group(opt->group_value != nullptr);
-  const auto number = opt->group_value ? group_numbers.find(opt->group_value) : group_numbers.end();
-  option_gen.set_group_number(number != group_numbers.end() ? number->second : std::string());
+  const auto drop = opt->group_value ? drops.find(opt->group_value) : drops.end();
+  option_gen.set_group_number(drop != drops.end() ? drop->second.number : std::string());
   set_bare_default(option_gen, opt);
   if (opt->group_value) option_gen.set_group_var_name(canonize_name(opt->group_value));
   option_gen.set_option_has_mode(opt->mode_value != nullptr);
@@ -124,7 +110,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   if (!lists.str().empty()) release << lists.str() << "\n";
   release << "return 0;";
   const std::string early_return = release.str();
-  const std::map<std::string, std::string> group_numbers = group_reset_numbers();
 
   for (const varnok_option *opt : varnok_options) {
     if (has_short != (opt->short_opt != 0)) continue;
@@ -163,7 +148,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
                           opt->acceptedvalues
                               ? values_array_name(parser_function_name, opt->var_arg)
                               : std::string("0"),
-                          group_numbers);
+                          group_drops);
     if (has_short) {
       stream << "\n";
     } else {
@@ -187,8 +172,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
 }
 
 void CmdlineParserCreator::generate_pending_drops(std::ostream &stream, unsigned int indentation) {
-  const auto groups = groups_dropping_gathered();
-  if (groups.empty()) return;
+  if (group_drops.empty()) return;
   const std::string indent_str(indentation, ' ');
   stream << "\n"
          << indent_str << "/* A group reset drops what its other repeatable options gathered\n"
@@ -196,22 +180,18 @@ void CmdlineParserCreator::generate_pending_drops(std::ostream &stream, unsigned
          << indent_str << "switch (group_reset)\n"
          << indent_str << "  {\n";
   drop_pending_gen_class drop;
-  int number = 0;
-  for (const auto &group : groups) {
-    stream << indent_str << "  case " << ++number << ":\t/* " << c_comment_text(group.first)
-           << " */\n";
-    for (const varnok_option *member : group.second) {
+  for (const auto &group : group_drops) {
+    stream << indent_str << "  case " << group.second.number << ":\t/* "
+           << c_comment_text(group.first) << " */\n"
+           << indent_str << "    ";
+    // Each fragment ends with the blanks that begin the next line.
+    for (const varnok_option *member : group.second.members) {
       drop.set_option_var_name(member->var_arg);
       drop.set_has_list(has_value_member(member));
       drop.set_string_list(member->type == ARG_STRING);
-      // Printed at column 0, each line then moved to the case's column.
-      text_stream lines;
-      drop.generate_drop_pending(lines, 0);
-      std::istringstream text(lines.str());
-      for (std::string line; std::getline(text, line);)
-        stream << indent_str << "    " << line << "\n";
+      drop.generate_drop_pending(stream, indentation + 4);
     }
-    stream << indent_str << "    break;\n";
+    stream << "break;\n";
   }
   stream << indent_str << "  }\n"
          << indent_str << "group_reset = 0;\n"

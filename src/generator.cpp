@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "cmdline.h"
 #include "generator_utils.h"
@@ -106,7 +108,8 @@ CmdlineParserCreator::CmdlineParserCreator(
       string_parser(string_parser_),
       gen_varnok_version(gen_version),
       gen_strdup(false),
-      mode_table(build_mode_table()) {
+      mode_table(build_mode_table()),
+      group_drops(build_group_drops()) {
   parser_function_name = canonize_names(function_name);
   c_filename = create_filename(filename, c_ext);
   header_filename = create_filename(filename, header_ext);
@@ -237,6 +240,16 @@ ModeTable build_mode_table() {
   for (const varnok_option *opt : varnok_options)
     if (opt->mode_value) table[opt->mode_value].push_back(opt);
   return table;
+}
+
+GroupDrops build_group_drops() {
+  GroupDrops drops;
+  for (auto &group : groups_dropping_gathered()) {
+    GroupDrop &drop = drops[group.first];
+    drop.number = std::to_string(drops.size());
+    drop.members = std::move(group.second);
+  }
+  return drops;
 }
 
 void CmdlineParserCreator::set_has_arg_types() {

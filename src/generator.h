@@ -70,6 +70,19 @@ typedef std::map<std::string, std::vector<const varnok_option *>> ModeTable;
 // The mode table of the current option list, in one pass over it.
 ModeTable build_mode_table();
 
+// A group whose reset in the middle of a parse drops what its other
+// repeatable members gathered: its number in the parsing function's
+// `group_reset` (1, 2, ... in name order) and those members in list order.
+struct GroupDrop {
+  std::string number;
+  std::vector<const varnok_option *> members;
+};
+typedef std::map<std::string, GroupDrop> GroupDrops;
+
+// The group drops of the current option list (groups_dropping_gathered,
+// numbered).
+GroupDrops build_group_drops();
+
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  protected:
   char *parser_function_name;     // canonized --func-name
@@ -103,6 +116,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // model is settled by then and stays as it is); the usage text and the
   // mode checks read it.
   const ModeTable mode_table;
+  // The groups whose resets drop gathered values, built with the mode table;
+  // the option branches, the drop after the switch and list_def read it.
+  const GroupDrops group_drops;
 
  public:
   // The generator of one run, from its settings (with the model settled by

@@ -286,6 +286,12 @@ std::string default_expression(const varnok_option *opt) {
   return c_number_text(opt->default_string);
 }
 
+std::string start_value(const varnok_option *opt) {
+  if (opt->type == ARG_STRING)
+    return "varnok_strdup (" + c_string_literal(opt->default_string) + ")";
+  return default_expression(opt);
+}
+
 bool has_trigraph(const std::string &s) {
   for (size_t i = 0; i + 2 < s.size(); ++i)
     if (s[i] == '?' && s[i + 1] == '?' && is_trigraph_end(s[i + 2])) return true;

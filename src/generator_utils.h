@@ -84,6 +84,11 @@ struct varnok_option;
 // fill of a repeatable option and its bare occurrence all start from it.
 std::string default_expression(const varnok_option *opt);
 
+// The value a member starts at from the default of `opt`: for a string a
+// copy of it ("varnok_strdup (...)"), else default_expression. Init and the
+// bare occurrence of a repeatable option store it.
+std::string start_value(const varnok_option *opt);
+
 // `s` holds a trigraph: "??" followed by one of =(/)'<!>-.
 bool has_trigraph(const std::string &s);
 
